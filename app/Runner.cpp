@@ -1,0 +1,200 @@
+#include "app/Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/app/StoredSettings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Data.h"
+#include "engine/scene/World.h"
+
+namespace encierro {
+namespace {
+
+bool parseNumber(const char* text, long& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtol(text, &end, 10);
+  return errno == 0 && end && *end == '\0' && end != text;
+}
+
+std::string jsonEscape(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out;
+}
+
+void writeReport(const std::string& path, long frames, const engine::World& world) {
+  std::ostringstream r;
+  r << "{\n  \"frames\": " << frames << ",\n  \"scene\": \"" << jsonEscape(world.activeSceneName()) << "\",\n";
+  r << "  \"log\": {";
+  bool firstLevel = true;
+  for (auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error}) {
+    r << (firstLevel ? "\n" : ",\n") << "    \"" << engine::log::levelName(level) << "\": [";
+    firstLevel = false;
+    bool first = true;
+    for (const auto& line : engine::log::lines())
+      if (line.level == level) {
+        r << (first ? "" : ", ") << "\"" << jsonEscape(line.text) << "\"";
+        first = false;
+      }
+    r << "]";
+  }
+  char hash[32];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(world.stateHash()));
+  r << "\n  },\n  \"stateHash\": \"" << hash << "\"\n}\n";
+  std::ofstream out(path, std::ios::binary);
+  out << r.str();
+  if (!out) std::fprintf(stderr, "encierro: cannot write the report %s\n", path.c_str());
+}
+
+// A fresh profile for a headless run, removed at the end, so that nothing left by an earlier run
+// changes this one.
+struct TemporaryProfile {
+  std::string path;
+  TemporaryProfile() {
+    char pattern[] = "/tmp/encierro-run-XXXXXX";
+    if (const char* p = mkdtemp(pattern)) path = p;
+  }
+  ~TemporaryProfile() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+const char* usage() {
+  return "usage: encierro [--headless] [--scene NAME] [--frames N] [--input FILE] [--seed N]\n"
+         "                [--report FILE] [--profile DIR] [--screenshot FILE]\n";
+}
+
+bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return false;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v) || !parseNumber(v.c_str(), n) || n < 0) {
+        if (error.empty()) error = "--frames takes a whole number of frames";
+        return false;
+      }
+      o.frames = n;
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return false;
+    } else if (a == "--seed") {
+      long n = 0;
+      if (!value(v) || !parseNumber(v.c_str(), n) || n < 0) {
+        if (error.empty()) error = "--seed takes a whole number";
+        return false;
+      }
+      o.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--report") {
+      if (!value(o.reportFile)) return false;
+    } else if (a == "--profile") {
+      if (!value(o.profile)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return false;
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  if (o.headless && o.frames < 0 && o.reportFile.empty()) {
+    // A headless run without a frame count would never end on its own in most scenes.
+    o.frames = 600;
+  }
+  return true;
+}
+
+int run(const RunOptions& o) {
+  using namespace engine;
+  Application::setHeadless(o.headless);
+  TemporaryProfile temporary;
+  if (!o.profile.empty()) {
+    Application::useProfile(o.profile);
+  } else if (o.headless) {
+    Application::useProfile(temporary.path);
+  }
+  StoredSettings::open(Application::configPath() + "/settings.json");
+  if (o.seed) {
+    Random::seed(*o.seed);
+  } else if (o.headless) {
+    Random::seed(1);
+  } else {
+    Random::seedFromClock();
+  }
+  if (o.headless) log::setEcho(false);
+
+  long frames = 0;
+  try {
+    World world;
+    world.setBuildList(BuildList::load(Assets::contentRoot()));
+    world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : o.scene);
+
+    if (!o.inputFile.empty()) {
+      std::fprintf(stderr, "encierro: --input is not available in this build yet\n");
+      return 2;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!Application::quitRequested() && (o.frames < 0 || frames < o.frames)) {
+      double dt = 1.0 / 60.0;
+      if (!o.headless) {
+        const auto now = Clock::now();
+        dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+      }
+      world.runFrame(dt);
+      ++frames;
+    }
+    StoredSettings::save();
+    if (!o.reportFile.empty()) writeReport(o.reportFile, frames, world);
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "encierro: %s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "encierro: uncaught error: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace encierro

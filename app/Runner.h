@@ -1,0 +1,26 @@
+#pragma once
+// The executable's options and its run loop, apart from main() so that tests can drive them.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace encierro {
+
+struct RunOptions {
+  bool headless = false;
+  bool help = false;
+  std::string scene;       // empty: build index 0
+  long frames = -1;        // -1: until quit
+  std::string inputFile;   // timed input events (JSON)
+  std::optional<std::uint64_t> seed;
+  std::string reportFile;  // JSON report written at the end
+  std::string profile;     // folder for stored settings and data; headless default: a fresh temporary one
+  std::string screenshot;  // PNG of the last frame (windowed runs)
+};
+
+bool parseOptions(int argc, char** argv, RunOptions& out, std::string& error);
+const char* usage();
+// Runs the game; returns the process exit code.
+int run(const RunOptions& options);
+
+}  // namespace encierro

@@ -1,0 +1,12 @@
+#pragma once
+// Replaces a file so that a crash or a full disk never leaves it half written: the bytes go to a
+// temporary file in the same folder, are flushed to the disk, and the temporary file is renamed over
+// the old one. The folder is made when missing.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,378 @@
+// Building scene objects from content files (scenes and templates) and cloning live objects.
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+std::string templatePath(const std::string& key) {
+  std::string rel = key;
+  if (!rel.ends_with(".json")) rel += ".json";
+  return Assets::path(rel);
+}
+
+const bool templateLoaderRegistered = [] {
+  Assets::registerLoader<Template>([](const std::string& key) {
+    DataDocument doc = DataDocument::load(templatePath(key));
+    DataNode root = doc.root()["object"];
+    if (!root.isObject()) throw ContentError(doc.path() + ": a template file holds one \"object\"");
+    return std::make_shared<Template>(std::move(doc), root);
+  });
+  return true;
+}();
+}  // namespace
+
+// Reads one file's objects. Object references may point forward, so they are collected while the
+// objects are built and resolved at the end, before anything wakes.
+class SceneBuilder : public LoadContext {
+ public:
+  SceneBuilder(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+
+  [[noreturn]] void fail(const std::string& problem) const override {
+    std::string where = file_;
+    if (!objectPath_.empty()) where += ": object \"" + objectPath_ + "\"";
+    if (!component_.empty()) where += ": component " + component_;
+    if (!field_.empty()) where += ": field \"" + field_ + "\"";
+    throw ContentError(where + ": " + problem);
+  }
+
+  void resolveObject(const DataNode& ref, std::function<void(SceneObject*)> assign) override {
+    if (ref.isNull()) {
+      assign(nullptr);
+      return;
+    }
+    fixups_.push_back({referenceId(ref), "", nullptr, std::move(assign), nullptr, here()});
+  }
+
+  void resolveComponent(const DataNode& ref, const std::type_info& type,
+                        std::function<void(Component*)> assign) override {
+    if (ref.isNull()) {
+      assign(nullptr);
+      return;
+    }
+    std::string component;
+    if (ref.isObject() && ref.has("component")) {
+      if (!ref["component"].isString()) fail("\"component\" must be a class name");
+      component = ref["component"].asString();
+      const ClassInfo* cls = Registry::find(component);
+      if (!cls) fail("unknown component class \"" + component + "\"");
+    }
+    fixups_.push_back({referenceId(ref), component, &type, nullptr, std::move(assign), here()});
+  }
+
+  std::unique_ptr<SceneObject> buildObject(const DataNode& node, SceneObject* parent) {
+    if (!node.isObject()) fail("an object must be a JSON object");
+    std::unique_ptr<SceneObject> obj;
+    const std::string name = node["name"].isString() ? node["name"].asString() : std::string("Object");
+    const std::string savedPath = objectPath_;
+    objectPath_ = savedPath.empty() ? name : savedPath + "/" + name;
+
+    if (node.has("template")) {
+      if (!node["template"].isString()) fail("\"template\" must be a template key");
+      std::shared_ptr<Template> tmpl;
+      try {
+        tmpl = Assets::load<Template>(node["template"].asString());
+      } catch (const ContentError& e) {
+        fail(e.what());
+      }
+      SceneBuilder inner(world_, tmpl->document().path());
+      obj = inner.buildObject(tmpl->root(), parent);
+      inner.resolveAll();
+      if (node.has("name")) obj->setName(name);
+    } else {
+      obj = world_.makeDetached(name);
+    }
+    obj->parent_ = parent;
+    readObjectKeys(node, *obj);
+    objectPath_ = savedPath;
+    return obj;
+  }
+
+  void readObjectKeys(const DataNode& node, SceneObject& obj) {
+    static const std::vector<std::string> known = {"id", "name", "tag", "layer", "active", "static", "position",
+                                                   "rotation", "scale", "components", "children", "template"};
+    for (const auto& key : node.keys())
+      if (std::find(known.begin(), known.end(), key) == known.end()) fail("unknown key \"" + key + "\"");
+    if (node.has("id")) {
+      if (!node["id"].isString()) fail("\"id\" must be a text");
+      const std::string id = node["id"].asString();
+      if (ids_.count(id)) fail("the id \"" + id + "\" is used twice");
+      ids_[id] = &obj;
+    }
+    if (node.has("tag")) obj.setTag(text(node["tag"], "tag"));
+    if (node.has("layer")) {
+      const DataNode l = node["layer"];
+      if (l.isInteger() && l.asInt() >= 0 && l.asInt() < 32) {
+        obj.setLayer(l.asInt());
+      } else if (l.isString() && Layers::nameToLayer(l.asString()) >= 0) {
+        obj.setLayer(Layers::nameToLayer(l.asString()));
+      } else {
+        fail("\"layer\" must be 0 to 31 or a name from layers.json, found " + l.dump());
+      }
+    }
+    if (node.has("active")) obj.activeSelf_ = boolean(node["active"], "active");
+    if (node.has("static")) obj.setStatic(boolean(node["static"], "static"));
+    field_ = "position";
+    if (node.has("position")) FieldCodec<Vec3>::read(node["position"], obj.transform_.localPosition_, *this);
+    field_ = "rotation";
+    if (node.has("rotation")) FieldCodec<Quat>::read(node["rotation"], obj.transform_.localRotation_, *this);
+    field_ = "scale";
+    if (node.has("scale")) FieldCodec<Vec3>::read(node["scale"], obj.transform_.localScale_, *this);
+    field_.clear();
+
+    const DataNode comps = node["components"];
+    if (comps.valid()) {
+      if (!comps.isArray()) fail("\"components\" must be an array");
+      for (std::size_t i = 0; i < comps.size(); ++i) buildComponent(comps[i], obj);
+    }
+    const DataNode children = node["children"];
+    if (children.valid()) {
+      if (!children.isArray()) fail("\"children\" must be an array");
+      for (std::size_t i = 0; i < children.size(); ++i) obj.children_.push_back(buildObject(children[i], &obj));
+    }
+  }
+
+  void buildComponent(const DataNode& node, SceneObject& obj) {
+    if (!node.isObject() || !node["type"].isString()) fail("each component needs a \"type\"");
+    const std::string type = node["type"].asString();
+    component_ = type;
+    const ClassInfo* cls = Registry::find(type);
+    if (!cls) fail("unknown component class");
+    if (!cls->creatable()) fail("this class cannot be created from a scene file");
+    for (const auto& key : node.keys())
+      if (key != "type" && key != "enabled" && key != "fields") fail("unknown key \"" + key + "\"");
+    std::unique_ptr<Component> c = cls->create();
+    if (node.has("enabled")) c->enabled_ = boolean(node["enabled"], "enabled");
+    const DataNode fields = node["fields"];
+    if (fields.valid()) {
+      if (!fields.isObject()) fail("\"fields\" must be an object");
+      for (const auto& key : fields.keys()) {
+        field_ = key;
+        const FieldInfo* f = cls->field(key);
+        if (!f) fail("unknown field");
+        try {
+          f->read(*c, fields[key], *this);
+        } catch (const ContentError& e) {
+          const std::string what = e.what();
+          if (what.rfind(file_, 0) == 0) throw;
+          fail(what);
+        }
+      }
+      field_.clear();
+    }
+    c->object_ = &obj;
+    obj.components_.push_back(std::move(c));
+    component_.clear();
+  }
+
+  void resolveAll() {
+    for (auto& f : fixups_) {
+      objectPath_ = f.where.object;
+      component_ = f.where.component;
+      field_ = f.where.field;
+      auto it = ids_.find(f.id);
+      if (it == ids_.end()) fail("no object with id \"" + f.id + "\" in this file");
+      SceneObject* target = it->second;
+      if (f.assignObject) {
+        f.assignObject(target);
+        continue;
+      }
+      Component* found = nullptr;
+      for (const auto& c : target->components_) {
+        const bool byName = !f.component.empty() && c->classInfo() && c->classInfo()->derivesFrom(*Registry::find(f.component));
+        const bool byType = f.component.empty() && isA(*c, *f.type);
+        if (byName || byType) {
+          found = c.get();
+          break;
+        }
+      }
+      if (!found) fail("object \"" + f.id + "\" has no " + (f.component.empty() ? std::string("component of the field's kind") : f.component));
+      if (!isA(*found, *f.type)) fail(f.component + " is not of the kind this field takes");
+      f.assignComponent(found);
+    }
+    fixups_.clear();
+    objectPath_.clear();
+    component_.clear();
+    field_.clear();
+  }
+
+  std::vector<std::unique_ptr<SceneObject>> buildFile(const DataNode& root) {
+    if (!root.isObject() || !root["objects"].isArray()) fail("a scene file holds an array \"objects\"");
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    const DataNode objects = root["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) roots.push_back(buildObject(objects[i], nullptr));
+    resolveAll();
+    return roots;
+  }
+
+ private:
+  struct Where {
+    std::string object, component, field;
+  };
+  struct Fixup {
+    std::string id;
+    std::string component;
+    const std::type_info* type;
+    std::function<void(SceneObject*)> assignObject;
+    std::function<void(Component*)> assignComponent;
+    Where where;
+  };
+  Where here() const { return {objectPath_, component_, field_}; }
+
+  // A component is of a field's kind when its registered class derives from the field's class, or,
+  // for unregistered classes, when the C++ types match exactly.
+  static bool isA(const Component& c, const std::type_info& type) {
+    if (type == typeid(Component)) return true;
+    const ClassInfo* want = Registry::find(type);
+    const ClassInfo* have = c.classInfo();
+    if (want && have) return have->derivesFrom(*want);
+    return typeid(c) == type;
+  }
+
+  std::string referenceId(const DataNode& ref) {
+    if (ref.isString()) {
+      const std::string s = ref.asString();
+      if (s.size() > 1 && s[0] == '#') return s.substr(1);
+      fail("a reference is {\"ref\": \"id\"} or \"#id\", found \"" + s + "\"");
+    }
+    if (ref.isObject() && ref["ref"].isString()) return ref["ref"].asString();
+    fail("a reference is {\"ref\": \"id\"}, \"#id\" or null, found " + ref.dump());
+    return {};
+  }
+
+  std::string text(const DataNode& n, const char* key) {
+    if (!n.isString()) fail(std::string("\"") + key + "\" must be a text");
+    return n.asString();
+  }
+  bool boolean(const DataNode& n, const char* key) {
+    if (!n.isBool()) fail(std::string("\"") + key + "\" must be true or false");
+    return n.asBool();
+  }
+
+  World& world_;
+  std::string file_;
+  std::string objectPath_, component_, field_;
+  std::map<std::string, SceneObject*> ids_;
+  std::vector<Fixup> fixups_;
+};
+
+std::vector<std::unique_ptr<SceneObject>> World::buildSceneFile(const std::string& path) {
+  DataDocument doc = DataDocument::load(path);
+  SceneBuilder builder(*this, path);
+  return builder.buildFile(doc.root());
+}
+
+std::vector<SceneObject*> World::addObjectsFromText(const std::string& json, const std::string& name) {
+  DataDocument doc = DataDocument::parse(json, name);
+  SceneBuilder builder(*this, name);
+  auto roots = builder.buildFile(doc.root());
+  std::vector<SceneObject*> out;
+  for (auto& r : roots) out.push_back(r.get());
+  for (auto& r : roots) adopt(std::move(r), nullptr);
+  return out;
+}
+
+std::vector<SceneObject*> World::addObjectsFromFile(const std::string& path) {
+  DataDocument doc = DataDocument::load(path);
+  SceneBuilder builder(*this, path);
+  auto roots = builder.buildFile(doc.root());
+  std::vector<SceneObject*> out;
+  for (auto& r : roots) out.push_back(r.get());
+  for (auto& r : roots) adopt(std::move(r), nullptr);
+  return out;
+}
+
+SceneObject& World::instantiate(const Template& tmpl, SceneObject* parent) {
+  SceneBuilder builder(*this, tmpl.document().path());
+  auto obj = builder.buildObject(tmpl.root(), parent);
+  builder.resolveAll();
+  return adopt(std::move(obj), parent);
+}
+
+SceneObject& World::instantiate(const Template& tmpl, const Vec3& position, const Quat& rotation, SceneObject* parent) {
+  SceneBuilder builder(*this, tmpl.document().path());
+  auto obj = builder.buildObject(tmpl.root(), parent);
+  builder.resolveAll();
+  // Placed before it joins the world, so that its creation calls already see the pose.
+  SceneObject* raw = obj.get();
+  raw->parent_ = parent;
+  raw->transform_.setRotation(rotation);
+  raw->transform_.setPosition(position);
+  return adopt(std::move(obj), parent);
+}
+
+namespace {
+class CloneMap : public CloneContext {
+ public:
+  std::map<const Object*, Object*> map;
+  Object* remap(Object* original) const override {
+    auto it = map.find(original);
+    return it == map.end() ? original : it->second;
+  }
+};
+}  // namespace
+
+SceneObject& World::cloneInto(const SceneObject& original, SceneObject* parent, const Vec3* position,
+                             const Quat* rotation) {
+  CloneMap map;
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  std::function<std::unique_ptr<SceneObject>(const SceneObject&, SceneObject*)> copyTree =
+      [&](const SceneObject& src, SceneObject* newParent) {
+        auto dst = makeDetached(src.name_);
+        dst->tag_ = src.tag_;
+        dst->layer_ = src.layer_;
+        dst->static_ = src.static_;
+        dst->activeSelf_ = src.activeSelf_;
+        dst->transform_.localPosition_ = src.transform_.localPosition_;
+        dst->transform_.localRotation_ = src.transform_.localRotation_;
+        dst->transform_.localScale_ = src.transform_.localScale_;
+        dst->parent_ = newParent;
+        map.map[&src] = dst.get();
+        for (const auto& c : src.components_) {
+          if (c->destroyPending()) continue;
+          const ClassInfo* info = c->classInfo();
+          if (!info || !info->creatable()) {
+            log::warning("\"" + src.path() + "\": " + c->className() + " is not registered and is not copied");
+            continue;
+          }
+          std::unique_ptr<Component> copy = info->create();
+          copy->enabled_ = c->enabled_;
+          copy->object_ = dst.get();
+          map.map[c.get()] = copy.get();
+          pairs.emplace_back(c.get(), copy.get());
+          dst->components_.push_back(std::move(copy));
+        }
+        for (const auto& child : src.children_)
+          if (!child->destroyPending()) dst->children_.push_back(copyTree(*child, dst.get()));
+        return dst;
+      };
+  auto root = copyTree(original, parent);
+  for (auto& [src, dst] : pairs)
+    for (const FieldInfo* f : src->classInfo()->allFields()) f->copy(*src, *dst, map);
+  // Posed before it joins the world, so that its creation calls already see the pose: where asked,
+  // else the original's world pose.
+  SceneObject* raw = root.get();
+  const Vec3 p = position ? *position : original.transform_.position();
+  const Quat q = rotation ? *rotation : original.transform_.rotation();
+  if (position || parent != original.parent_) {
+    raw->transform_.setRotation(q);
+    raw->transform_.setPosition(p);
+  }
+  return adopt(std::move(root), parent);
+}
+
+SceneObject& World::instantiate(const SceneObject& original, SceneObject* parent) {
+  return cloneInto(original, parent, nullptr, nullptr);
+}
+
+SceneObject& World::instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
+                                SceneObject* parent) {
+  return cloneInto(original, parent, &position, &rotation);
+}
+
+}  // namespace engine

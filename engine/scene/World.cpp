@@ -1,0 +1,763 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/app/StoredSettings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+
+namespace {
+World* currentWorld = nullptr;
+constexpr double kTimeEpsilon = 1e-6;  // frame times are sums of doubles: 30 * (1/60) may land a hair under 0.5
+}  // namespace
+
+// ---------------------------------------------------------------- the scheduler
+
+struct World::Scheduler {
+  std::vector<std::shared_ptr<RoutineState>> routines;
+  struct DelayedCall {
+    Ref<Component> target;
+    Component* owner;
+    std::string operation;
+    double due;
+    double repeat;  // <= 0: once
+    bool cancelled = false;
+  };
+  std::vector<DelayedCall> calls;
+  RoutineState* running = nullptr;
+
+  void resume(RoutineState& r) {
+    if (r.done || r.stopped) return;
+    RoutineState* outer = running;
+    running = &r;
+    r.running = true;
+    r.wait = WaitKind::None;
+    r.handle.resume();
+    r.running = false;
+    running = outer;
+    if (r.handle.done()) r.done = true;
+    if (r.done || r.stopped) finish(r);
+    if (auto error = r.handle ? r.handle.promise().error : nullptr) {
+      r.handle.promise().error = nullptr;
+      std::rethrow_exception(error);
+    }
+  }
+
+  // Ends a routine that is not running: frees its frame and wakes whatever waited for it.
+  void finish(RoutineState& r) {
+    if (r.running) return;  // finished by resume() once it suspends
+    std::exception_ptr error;
+    if (r.handle) {
+      error = r.handle.promise().error;
+      r.handle.destroy();
+      r.handle = {};
+    }
+    r.done = true;
+    r.wait = WaitKind::None;
+    r.condition = nullptr;
+    r.awaited.reset();
+    for (auto& other : routines) {
+      if (other.get() != &r && other->wait == WaitKind::Routine && other->awaited.get() == &r) {
+        other->awaited.reset();
+        resume(*other);
+      }
+    }
+    if (error) std::rethrow_exception(error);
+  }
+
+  void stop(RoutineState& r) {
+    if (r.done) return;
+    r.stopped = true;
+    finish(r);
+  }
+
+  void stopAllOf(const Component* owner) {
+    for (std::size_t i = 0; i < routines.size(); ++i)
+      if (routines[i]->owner == owner && !routines[i]->done) stop(*routines[i]);
+  }
+
+  void compact() {
+    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& r) { return r->done; });
+  }
+
+  bool due(const RoutineState& r, WaitKind phase, std::int64_t frame) const {
+    if (r.done || r.stopped || r.running) return false;
+    switch (r.wait) {
+      case WaitKind::Scaled:
+        return phase == WaitKind::Frame && frame > r.sinceFrame && Time::time() + kTimeEpsilon >= r.until;
+      case WaitKind::Realtime:
+        return phase == WaitKind::Frame && frame > r.sinceFrame && Time::unscaledTime() + kTimeEpsilon >= r.until;
+      case WaitKind::Frame:
+        return phase == WaitKind::Frame && frame > r.sinceFrame;
+      case WaitKind::Condition:
+        return phase == WaitKind::Frame && frame > r.sinceFrame && r.condition && r.condition();
+      case WaitKind::FixedStep:
+      case WaitKind::EndOfFrame:
+        return phase == r.wait;
+      default:
+        return false;
+    }
+  }
+
+  void runPhase(WaitKind phase) {
+    const std::int64_t frame = Time::frameCount();
+    const std::size_t n = routines.size();  // routines started during the pass wait for the next one
+    for (std::size_t i = 0; i < n && i < routines.size(); ++i) {
+      std::shared_ptr<RoutineState> r = routines[i];
+      if (due(*r, phase, frame)) resume(*r);
+    }
+    compact();
+  }
+};
+
+RoutineHandle Component::startRoutine(Routine routine) {
+  Routine::Handle h = routine.release();
+  if (!h) return {};
+  if (!object_ || !object_->activeInHierarchy() || destroyPending()) {
+    log::warning("cannot start a routine on \"" + (object_ ? object_->path() : std::string("?")) +
+                 "\": the object is inactive");
+    h.destroy();
+    return {};
+  }
+  auto state = std::make_shared<RoutineState>();
+  state->handle = h;
+  state->owner = this;
+  h.promise().state = state.get();
+  auto& s = world().scheduler();
+  s.routines.push_back(state);
+  s.resume(*state);
+  return RoutineHandle(state);
+}
+
+void Component::stopRoutine(const RoutineHandle& handle) {
+  if (handle.state() && handle.state()->owner == this) world().scheduler().stop(*handle.state());
+}
+
+void Component::stopAllRoutines() { world().scheduler().stopAllOf(this); }
+
+void Component::invoke(const std::string& operation, float delay) { invokeRepeating(operation, delay, 0); }
+
+void Component::invokeRepeating(const std::string& operation, float delay, float repeat) {
+  const ClassInfo* info = classInfo();
+  if (!info || !info->operation(operation)) {
+    log::error(className() + " on \"" + object_->path() + "\" has no operation \"" + operation + "\" to call later");
+    return;
+  }
+  world().scheduler().calls.push_back({Ref<Component>(this), this, operation, Time::time() + std::max(0.0f, delay),
+                                       static_cast<double>(repeat)});
+}
+
+void Component::cancelInvoke() {
+  for (auto& c : world().scheduler().calls)
+    if (c.owner == this) c.cancelled = true;
+}
+
+void Component::cancelInvoke(const std::string& operation) {
+  for (auto& c : world().scheduler().calls)
+    if (c.owner == this && c.operation == operation) c.cancelled = true;
+}
+
+bool Component::isInvoking() const {
+  for (const auto& c : world().scheduler().calls)
+    if (c.owner == this && !c.cancelled) return true;
+  return false;
+}
+
+bool Component::isInvoking(const std::string& operation) const {
+  for (const auto& c : world().scheduler().calls)
+    if (c.owner == this && !c.cancelled && c.operation == operation) return true;
+  return false;
+}
+
+bool RoutineHandle::running() const { return state_ && !state_->done; }
+
+void RoutineHandle::await_suspend(Routine::Handle h) const {
+  RoutineState* self = h.promise().state;
+  self->wait = WaitKind::Routine;
+  self->awaited = state_;
+  self->sinceFrame = Time::frameCount();
+}
+
+namespace detail {
+void suspendOn(Routine::Handle h, WaitKind kind, double until, std::function<bool()> condition) {
+  RoutineState* r = h.promise().state;
+  r->wait = kind;
+  r->until = until;
+  r->sinceFrame = Time::frameCount();
+  r->condition = std::move(condition);
+}
+double scaledNow() { return Time::time(); }
+double realNow() { return Time::unscaledTime(); }
+}  // namespace detail
+
+// ---------------------------------------------------------------- subsystems
+
+void SubsystemRegistry::add(const std::type_info& type, int order, Factory factory) {
+  entries().push_back({&type, order, std::move(factory)});
+}
+
+std::vector<SubsystemRegistry::Entry>& SubsystemRegistry::entries() {
+  static std::vector<Entry> e;
+  return e;
+}
+
+// ---------------------------------------------------------------- the world
+
+World::World() : scheduler_(std::make_unique<Scheduler>()) {
+  previous_ = currentWorld;
+  currentWorld = this;
+  Time::state() = Time::State{};
+  auto entries = SubsystemRegistry::entries();
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+  for (const auto& e : entries) subsystems_.push_back(e.factory(*this));
+}
+
+World::~World() {
+  // Everything goes, survivors included, with the usual disable and destroy calls.
+  while (!roots_.empty()) destroyNow(*roots_.back());
+  scheduler_->routines.clear();
+  subsystems_.clear();
+  currentWorld = previous_;
+}
+
+World& World::current() {
+  if (!currentWorld) throw std::logic_error("no World is running");
+  return *currentWorld;
+}
+World* World::currentOrNull() { return currentWorld; }
+
+std::unique_ptr<SceneObject> World::makeDetached(std::string name) {
+  return std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+}
+
+SceneObject& World::adopt(std::unique_ptr<SceneObject> o, SceneObject* parent) {
+  SceneObject& ref = *o;
+  ref.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(o));
+  std::function<void(SceneObject&)> mark = [&](SceneObject& x) {
+    x.attached_ = true;
+    x.worldDirty_ = true;
+    for (auto& c : x.children_) mark(*c);
+  };
+  mark(ref);
+  touchStructure();
+  ref.refreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
+  return ref;
+}
+
+SceneObject& World::createObject(std::string name, SceneObject* parent) {
+  return adopt(makeDetached(std::move(name)), parent);
+}
+
+std::vector<std::unique_ptr<SceneObject>>& World::siblingsOf(const SceneObject& o) {
+  return o.parent_ ? o.parent_->children_ : roots_;
+}
+
+void World::reparent(SceneObject& o, SceneObject* newParent, bool worldPositionStays) {
+  if (newParent == o.parent_) return;
+  for (SceneObject* p = newParent; p; p = p->parent_)
+    if (p == &o) {
+      log::error("cannot make \"" + o.path() + "\" a child of its own descendant");
+      return;
+    }
+  const Vec3 pos = o.transform_.position();
+  const Quat rot = o.transform_.rotation();
+  const Vec3 scale = o.transform_.lossyScale();
+  auto& from = siblingsOf(o);
+  auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &o; });
+  std::unique_ptr<SceneObject> moving = std::move(*it);
+  from.erase(it);
+  o.parent_ = newParent;
+  if (!newParent) {
+    roots_.push_back(std::move(moving));
+  } else {
+    newParent->children_.push_back(std::move(moving));
+    o.survivor_ = false;
+  }
+  o.markPoseChanged();
+  if (worldPositionStays) {
+    o.transform_.setRotation(rot);
+    o.transform_.setPosition(pos);
+    const Vec3 parentScale = newParent ? newParent->transform_.lossyScale() : Vec3(1);
+    o.transform_.setLocalScale(scale / glm::max(parentScale, Vec3(1e-9f)));
+  }
+  touchStructure();
+  o.refreshActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
+}
+
+void World::keepAcrossScenes(SceneObject& o) {
+  if (o.parent_) {
+    log::warning("only root objects survive scene loads: \"" + o.path() + "\" is a child");
+    return;
+  }
+  o.survivor_ = true;
+}
+
+// Creation and enable calls, in component order, for every component of an object that has just
+// become active in the hierarchy.
+void World::wakeComponents(SceneObject& o) {
+  for (std::size_t i = 0; i < o.components_.size(); ++i) wakeComponent(*o.components_[i]);
+}
+
+void World::wakeComponent(Component& c) {
+  if (!c.object_ || !c.object_->activeInHierarchy_ || c.destroyPending()) return;
+  if (!c.woken_) {
+    c.woken_ = true;
+    c.awake();
+    if (!c.object_ || !c.object_->activeInHierarchy_) return;  // awake() deactivated its own object
+  }
+  if (c.enabled_) enableComponent(c);
+}
+
+void World::enableComponent(Component& c) {
+  if (c.enabledCalled_) return;
+  c.enabledCalled_ = true;
+  c.onEnable();
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.push_back(Ref<Component>(c));
+  }
+}
+
+void World::disableComponent(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  c.onDisable();
+}
+
+void World::sleepComponents(SceneObject& o) {
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    disableComponent(c);
+    scheduler_->stopAllOf(&c);
+  }
+}
+
+void World::markDestroyPending(Object& target) {
+  target.destroyPending_ = true;
+  if (auto* o = dynamic_cast<SceneObject*>(&target)) {
+    std::function<void(SceneObject&)> mark = [&](SceneObject& x) {
+      x.destroyPending_ = true;
+      for (auto& c : x.components_) c->destroyPending_ = true;
+      for (auto& ch : x.children_) mark(*ch);
+    };
+    mark(*o);
+  }
+}
+
+void World::destroy(Object& target, float delay) {
+  if (target.destroyPending_) return;
+  if (delay > 0) {
+    destroyQueue_.push_back({Ref<Object>(&target), Time::time() + delay});
+    return;
+  }
+  markDestroyPending(target);
+  destroyQueue_.push_back({Ref<Object>(&target), -1});
+}
+
+void World::destroyNow(Component& c) {
+  SceneObject* o = c.object_;
+  if (!o) return;
+  if (o->activeInHierarchy_) disableComponent(c);
+  scheduler_->stopAllOf(&c);
+  for (auto& call : scheduler_->calls)
+    if (call.owner == &c) call.cancelled = true;
+  if (c.woken_) c.onDestroy();
+  c.expireHandles();
+  auto& list = o->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it != list.end()) {
+    std::unique_ptr<Component> dying = std::move(*it);
+    list.erase(it);
+    dying->object_ = nullptr;
+  }
+  touchStructure();
+}
+
+void World::destroyNow(SceneObject& o) {
+  if (o.activeInHierarchy_) {
+    o.activeSelf_ = false;
+    o.refreshActiveInHierarchy(false);
+  }
+  std::function<void(SceneObject&)> destroyCalls = [&](SceneObject& x) {
+    for (std::size_t i = 0; i < x.components_.size(); ++i) {
+      Component& c = *x.components_[i];
+      scheduler_->stopAllOf(&c);
+      for (auto& call : scheduler_->calls)
+        if (call.owner == &c) call.cancelled = true;
+      if (c.woken_) {
+        c.woken_ = false;
+        c.onDestroy();
+      }
+    }
+    for (std::size_t i = 0; i < x.children_.size(); ++i) destroyCalls(*x.children_[i]);
+  };
+  destroyCalls(o);
+  std::function<void(SceneObject&)> expire = [&](SceneObject& x) {
+    x.expireHandles();
+    for (auto& c : x.components_) c->expireHandles();
+    for (auto& ch : x.children_) expire(*ch);
+  };
+  expire(o);
+  auto& from = siblingsOf(o);
+  auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &o; });
+  if (it != from.end()) {
+    std::unique_ptr<SceneObject> dying = std::move(*it);
+    from.erase(it);
+  }
+  touchStructure();
+}
+
+void World::runDestruction() {
+  // Destroy calls may ask for more destruction; keep going until the queue settles.
+  for (int guard = 0; guard < 64; ++guard) {
+    std::vector<PendingDestroy> now;
+    std::vector<PendingDestroy> later;
+    for (auto& p : destroyQueue_) {
+      if (p.at < 0 || Time::time() + kTimeEpsilon >= p.at) {
+        now.push_back(p);
+      } else {
+        later.push_back(p);
+      }
+    }
+    destroyQueue_ = std::move(later);
+    if (now.empty()) break;
+    for (auto& p : now) {
+      Object* target = p.target.get();
+      if (!target) continue;
+      if (p.at >= 0) {
+        if (target->destroyPending_) continue;  // destroyed outright meanwhile: taken already
+        markDestroyPending(*target);
+      }
+      if (auto* o = dynamic_cast<SceneObject*>(target)) {
+        destroyNow(*o);
+      } else if (auto* c = dynamic_cast<Component*>(target)) {
+        destroyNow(*c);
+      }
+    }
+  }
+  scheduler_->compact();
+  std::erase_if(scheduler_->calls, [](const Scheduler::DelayedCall& c) { return c.cancelled || !c.target; });
+}
+
+// ---------------------------------------------------------------- look-ups
+
+void World::forEachObject(const std::function<void(SceneObject&)>& fn) const {
+  std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
+    if (o.destroyPending()) return;
+    fn(o);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) visit(*o.children_[i]);
+  };
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+      if (roots_[i]->survivor_ == (pass == 1)) visit(*roots_[i]);
+}
+
+SceneObject* World::findWithTag(const std::string& tag) const {
+  SceneObject* found = nullptr;
+  forEachObject([&](SceneObject& o) {
+    if (!found && o.activeInHierarchy() && o.tag() == tag) found = &o;
+  });
+  return found;
+}
+
+std::vector<SceneObject*> World::findAllWithTag(const std::string& tag) const {
+  std::vector<SceneObject*> out;
+  forEachObject([&](SceneObject& o) {
+    if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
+  });
+  return out;
+}
+
+SceneObject* World::find(const std::string& nameOrPath) const {
+  if (nameOrPath.find('/') != std::string::npos) {
+    const std::string first = nameOrPath.substr(0, nameOrPath.find('/'));
+    const std::string rest = nameOrPath.substr(nameOrPath.find('/') + 1);
+    for (const auto& r : roots_)
+      if (r->name() == first && !r->destroyPending())
+        if (Transform* t = r->transform().find(rest); t && t->object().activeInHierarchy()) return &t->object();
+    return nullptr;
+  }
+  SceneObject* found = nullptr;
+  forEachObject([&](SceneObject& o) {
+    if (!found && o.activeInHierarchy() && o.name() == nameOrPath) found = &o;
+  });
+  return found;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::rebuildOrder() {
+  if (orderVersion_ == structureVersion_) return;
+  order_.clear();
+  forEachObject([&](SceneObject& o) {
+    for (const auto& c : o.components_) order_.push_back(c.get());
+  });
+  orderVersion_ = structureVersion_;
+}
+
+void World::runStarts() {
+  // Components enabled by a start() get theirs in the same pass.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i].get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || c->destroyPending()) continue;
+    if (!c->isActiveAndEnabled()) continue;  // queued again when it is next enabled
+    c->started_ = true;
+    c->start();
+  }
+  startQueue_.clear();
+}
+
+void World::runFixedStep() {
+  Time::State& t = Time::state();
+  t.inFixedStep = true;
+  rebuildOrder();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Component* c = order_[i];
+    if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending()) c->fixedUpdate();
+  }
+  for (auto& s : subsystems_) s->physicsStep(t.fixedDeltaTime);
+  for (auto& s : subsystems_) s->afterPhysicsStep();
+  scheduler_->runPhase(WaitKind::FixedStep);
+  t.inFixedStep = false;
+}
+
+void World::runFrame(double realDelta) {
+  Time::State& t = Time::state();
+  t.frameCount += 1;
+  t.realtime += realDelta;
+  t.unscaledDeltaTime = static_cast<float>(std::min<double>(realDelta, t.maximumDeltaTime));
+  t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+  t.unscaledTime += t.unscaledDeltaTime;
+  t.time += t.deltaTime;
+
+  for (auto& s : subsystems_) s->beginFrame();
+  runStarts();
+
+  // Physics follows scaled time in fixed steps; each step's time is its end.
+  int steps = 0;
+  const int maxSteps = static_cast<int>(std::ceil(t.maximumDeltaTime / t.fixedDeltaTime)) + 1;
+  while (t.timeScale > 0 && t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon && steps < maxSteps) {
+    t.fixedTime += t.fixedDeltaTime;
+    runFixedStep();
+    ++steps;
+  }
+  if (steps == maxSteps) t.fixedTime = t.time;  // too far behind: drop the backlog
+  runStarts();
+
+  rebuildOrder();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Component* c = order_[i];
+    if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending()) c->update();
+  }
+  scheduler_->runPhase(WaitKind::Frame);
+
+  // Delayed calls due this frame; a call added by one of them waits for the next frame.
+  const std::size_t callCount = scheduler_->calls.size();
+  for (std::size_t i = 0; i < callCount && i < scheduler_->calls.size(); ++i) {
+    auto& call = scheduler_->calls[i];
+    if (call.cancelled || t.time + kTimeEpsilon < call.due) continue;
+    Component* target = call.target.get();
+    if (!target || target->destroyPending()) {
+      call.cancelled = true;
+      continue;
+    }
+    if (call.repeat > 0) {
+      call.due += call.repeat;
+    } else {
+      call.cancelled = true;
+    }
+    const std::string operation = call.operation;
+    if (const OperationInfo* op = target->classInfo()->operation(operation)) op->call(*target, Value{});
+  }
+  std::erase_if(scheduler_->calls, [](const Scheduler::DelayedCall& c) { return c.cancelled; });
+
+  for (auto& s : subsystems_) s->animate(t.deltaTime);
+  rebuildOrder();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Component* c = order_[i];
+    if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending()) c->lateUpdate();
+  }
+  for (auto& s : subsystems_) s->afterLateUpdate();
+  stepAsyncLoad();
+  for (auto& s : subsystems_) s->draw();
+  scheduler_->runPhase(WaitKind::EndOfFrame);
+  for (auto& s : subsystems_) s->endFrame();
+  runDestruction();
+
+  if (!pendingDirectLoad_.empty()) {
+    const std::string name = std::move(pendingDirectLoad_);
+    pendingDirectLoad_.clear();
+    try {
+      loadSceneNow(name);
+    } catch (const ContentError& e) {
+      log::error(std::string("scene \"") + name + "\" could not be loaded: " + e.what());
+    }
+  }
+  if (asyncLoad_ && asyncLoad_->progress_ >= 0.9f && !asyncLoad_->done_ && asyncLoad_->step_ > 4) {
+    auto load = asyncLoad_;
+    asyncLoad_.reset();
+    std::string name = load->scene_;
+    swapScene(std::move(load->staged_), name);
+    load->progress_ = 1.0f;
+    load->done_ = true;
+  }
+  if (StoredSettings::dirty()) StoredSettings::save();
+}
+
+// ---------------------------------------------------------------- scenes
+
+int BuildList::indexOf(const std::string& name) const {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+BuildList BuildList::load(const std::string& contentRoot) {
+  const std::string path = contentRoot + "/build.json";
+  DataDocument doc = DataDocument::load(path);
+  BuildList list;
+  DataNode scenes = doc.root()["scenes"];
+  if (!scenes.isArray() || scenes.size() == 0) throw ContentError(path + ": \"scenes\" must list at least one scene file");
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    if (!scenes[i].isString()) throw ContentError(path + ": scene " + std::to_string(i) + " is not a file name");
+    const std::string rel = scenes[i].asString();
+    list.paths.push_back(rel);
+    list.names.push_back(std::filesystem::path(rel).stem().string());
+  }
+  return list;
+}
+
+std::string World::resolveScenePath(const std::string& nameOrPath, std::string& nameOut) const {
+  const int index = build_.indexOf(nameOrPath);
+  if (index >= 0) {
+    nameOut = build_.names[index];
+    return Assets::path(build_.paths[index]);
+  }
+  if (nameOrPath.size() > 5 && nameOrPath.ends_with(".json")) {
+    nameOut = std::filesystem::path(nameOrPath).stem().string();
+    return std::filesystem::exists(nameOrPath) ? nameOrPath : Assets::path(nameOrPath);
+  }
+  throw ContentError("no scene called \"" + nameOrPath + "\" in the build list");
+}
+
+void World::swapScene(std::vector<std::unique_ptr<SceneObject>> newRoots, const std::string& name) {
+  // The old scene goes first (disable and destroy calls), then the new one wakes.
+  std::vector<SceneObject*> old;
+  for (auto& r : roots_)
+    if (!r->survivor_) old.push_back(r.get());
+  for (SceneObject* o : old) destroyNow(*o);
+  std::erase_if(destroyQueue_, [](const PendingDestroy& p) { return !p.target; });
+  activeScene_ = name;
+  std::vector<SceneObject*> added;
+  for (auto& r : newRoots) {
+    SceneObject* raw = r.get();
+    raw->parent_ = nullptr;
+    roots_.push_back(std::move(r));
+    added.push_back(raw);
+  }
+  std::function<void(SceneObject&)> mark = [&](SceneObject& x) {
+    x.attached_ = true;
+    x.worldDirty_ = true;
+    for (auto& c : x.children_) mark(*c);
+  };
+  for (SceneObject* o : added) mark(*o);
+  touchStructure();
+  for (SceneObject* o : added) o->refreshActiveInHierarchy(true);
+  for (auto& s : subsystems_) s->sceneChanged();
+}
+
+void World::loadSceneNow(const std::string& nameOrPath) {
+  std::string name;
+  const std::string path = resolveScenePath(nameOrPath, name);
+  auto roots = buildSceneFile(path);  // throws before anything changes
+  swapScene(std::move(roots), name);
+}
+
+void World::loadScene(const std::string& name) { pendingDirectLoad_ = name; }
+
+void World::loadScene(int index) {
+  if (index < 0 || index >= static_cast<int>(build_.names.size())) {
+    log::error("no scene at build index " + std::to_string(index));
+    return;
+  }
+  loadScene(build_.names[index]);
+}
+
+std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
+  auto load = std::make_shared<SceneLoad>();
+  load->scene_ = name;
+  if (asyncLoad_) {
+    log::warning("scene \"" + name + "\" asked for while \"" + asyncLoad_->scene_ + "\" is still loading");
+    load->failed_ = true;
+    load->done_ = true;
+    return load;
+  }
+  try {
+    load->path_ = resolveScenePath(name, load->scene_);
+  } catch (const ContentError& e) {
+    log::error(std::string("scene \"") + name + "\" could not be loaded: " + e.what());
+    load->failed_ = true;
+    load->done_ = true;
+    return load;
+  }
+  asyncLoad_ = load;
+  return load;
+}
+
+// Background loading in fixed steps, one per frame, so that every run is identical: the file is
+// read and built on the first step, and progress then rises to 0.9 over the next three.
+void World::stepAsyncLoad() {
+  if (!asyncLoad_) return;
+  SceneLoad& load = *asyncLoad_;
+  ++load.step_;
+  if (load.step_ == 1) {
+    try {
+      load.staged_ = buildSceneFile(load.path_);
+    } catch (const ContentError& e) {
+      log::error(std::string("scene \"") + load.scene_ + "\" could not be loaded: " + e.what());
+      load.failed_ = true;
+      load.done_ = true;
+      asyncLoad_.reset();
+      return;
+    }
+  }
+  load.progress_ = std::min(0.9f, 0.225f * static_cast<float>(load.step_));
+}
+
+std::uint64_t World::stateHash() const {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+      h ^= p[i];
+      h *= 1099511628211ull;
+    }
+  };
+  auto mixFloat = [&](float f) {
+    // Rounded so that the last bits of float noise do not matter.
+    const auto q = static_cast<std::int64_t>(std::llround(static_cast<double>(f) * 10000.0));
+    mix(&q, sizeof q);
+  };
+  forEachObject([&](SceneObject& o) {
+    mix(o.name().data(), o.name().size());
+    const char active = o.activeSelf() ? 1 : 0;
+    mix(&active, 1);
+    const Vec3 p = o.transform().position();
+    const Quat q = o.transform().rotation();
+    const Vec3 s = o.transform().lossyScale();
+    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}) mixFloat(f);
+  });
+  return h;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int runGame(const std::string& args) {
+  const std::string command = std::string(ENCIERRO_EXECUTABLE) + " " + args + " 2>/dev/null";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  HeadlessRun() {
+    char pattern[] = "/tmp/encierro-run-test-XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  ~HeadlessRun() override { std::filesystem::remove_all(dir_); }
+  std::string dir_;
+};
+
+TEST_F(HeadlessRun, TwoRunsWithTheSameArgumentsWriteTheSameReport) {
+  ASSERT_EQ(runGame("--headless --frames 120 --seed 3 --report " + dir_ + "/a.json"), 0);
+  ASSERT_EQ(runGame("--headless --frames 120 --seed 3 --report " + dir_ + "/b.json"), 0);
+  const std::string a = readFile(dir_ + "/a.json");
+  EXPECT_NE(a.find("\"frames\": 120"), std::string::npos) << a;
+  EXPECT_NE(a.find("\"stateHash\""), std::string::npos) << a;
+  EXPECT_EQ(a, readFile(dir_ + "/b.json"));
+}
+
+TEST_F(HeadlessRun, ABrokenSceneOrBadOptionsExitNonZero) {
+  const std::string content = dir_ + "/content";
+  std::filesystem::create_directories(content + "/scenes");
+  std::ofstream(content + "/build.json") << R"({"scenes": ["scenes/Roto.json"]})";
+  std::ofstream(content + "/scenes/Roto.json") << R"({"objects": [{"name": "X", "components": [{"type": "NoSuchThing"}]}]})";
+  const std::string env = "ENCIERRO_CONTENT=" + content + " ";
+  const int status = std::system((env + ENCIERRO_EXECUTABLE + " --headless --frames 1 2>" + dir_ + "/err.txt").c_str());
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_NE(readFile(dir_ + "/err.txt").find("NoSuchThing"), std::string::npos);
+  EXPECT_EQ(runGame("--frames many"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Registry.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+struct Sequencer : Component {
+  std::vector<std::string> log;
+  RoutineHandle self;
+  int ticks = 0;
+  bool flag = false;
+
+  Routine Steps() {
+    log.push_back("begin@" + std::to_string(Time::frameCount()));
+    co_await Wait(0);
+    log.push_back("after0@" + std::to_string(Time::frameCount()));
+    co_await Wait(0.5f);
+    log.push_back("after0.5@" + std::to_string(Time::frameCount()));
+  }
+  Routine StopsItself() {
+    co_await NextFrame();
+    log.push_back("a");
+    stopRoutine(self);
+    log.push_back("b");  // runs on to the next wait, then ends
+    co_await NextFrame();
+    log.push_back("never");
+  }
+  Routine Ticker() {
+    for (;;) {
+      ++ticks;
+      co_await NextFrame();
+    }
+  }
+  Routine WaitFlag() {
+    co_await Until([this] { return flag; });
+    log.push_back("flag@" + std::to_string(Time::frameCount()));
+  }
+  Routine Outer() {
+    co_await startRoutine(Steps());
+    log.push_back("outer done@" + std::to_string(Time::frameCount()));
+  }
+  Routine RealWait() {
+    co_await WaitRealtime(0.1f);
+    log.push_back("real@" + std::to_string(Time::frameCount()));
+  }
+  Routine Throws() {
+    co_await NextFrame();
+    throw std::runtime_error("boom");
+  }
+  void Ping() { log.push_back("ping@" + std::to_string(Time::frameCount())); }
+};
+static const ComponentClass<Sequencer> registration("Sequencer", [](auto& c) { c.operation("Ping", &Sequencer::Ping); });
+
+class Routines : public EngineTest {
+ protected:
+  Sequencer& seq() {
+    if (!seq_) seq_ = &make("S").addComponent<Sequencer>();
+    return *seq_;
+  }
+  Sequencer* seq_ = nullptr;
+};
+
+TEST_F(Routines, FirstStepRunsAtOnceAndWaitZeroLastsOneFrame) {
+  step();  // frame 1
+  seq().startRoutine(seq().Steps());
+  EXPECT_THAT(seq().log, ElementsAre("begin@1"));
+  step();  // frame 2
+  EXPECT_THAT(seq().log, ElementsAre("begin@1", "after0@2"));
+  step(29);  // 29 frames of 1/60 s is less than 0.5 s
+  EXPECT_EQ(seq().log.size(), 2u);
+  step();  // frame 32: 30 frames after the wait began
+  EXPECT_THAT(seq().log, ElementsAre("begin@1", "after0@2", "after0.5@32"));
+}
+
+TEST_F(Routines, StopFromInsideEndsAtTheNextWait) {
+  seq().self = seq().startRoutine(seq().StopsItself());
+  step(3);
+  EXPECT_THAT(seq().log, ElementsAre("a", "b"));
+  EXPECT_FALSE(seq().self.running());
+}
+
+TEST_F(Routines, DeactivationStopsRoutinesButDisablingDoesNot) {
+  auto h = seq().startRoutine(seq().Ticker());
+  step(2);
+  seq().setEnabled(false);
+  step(2);
+  EXPECT_EQ(seq().ticks, 5);
+  EXPECT_TRUE(h.running());
+  seq().object().setActive(false);
+  EXPECT_FALSE(h.running());
+  step(2);
+  EXPECT_EQ(seq().ticks, 5);
+}
+
+TEST_F(Routines, RoutinesDoNotStartOnInactiveObjects) {
+  seq().object().setActive(false);
+  EXPECT_FALSE(seq().startRoutine(seq().Ticker()));
+  EXPECT_EQ(seq().ticks, 0);
+}
+
+TEST_F(Routines, DestructionStopsRoutines) {
+  auto h = seq().startRoutine(seq().Ticker());
+  world().destroy(seq().object());
+  step();
+  EXPECT_FALSE(h.running());
+}
+
+TEST_F(Routines, TimeScaleZeroFreezesScaledWaitsButNotRealOnes) {
+  step();
+  seq().startRoutine(seq().Steps());
+  seq().startRoutine(seq().RealWait());
+  Time::setTimeScale(0);
+  step(60);
+  EXPECT_THAT(seq().log, ElementsAre("begin@1", "after0@2", "real@7"));
+  Time::setTimeScale(1);
+  step(30);
+  EXPECT_EQ(seq().log.back(), "after0.5@91");
+}
+
+TEST_F(Routines, ConditionIsCheckedOncePerFrame) {
+  seq().startRoutine(seq().WaitFlag());
+  step(3);
+  seq().flag = true;
+  EXPECT_TRUE(seq().log.empty());
+  step();
+  EXPECT_THAT(seq().log, ElementsAre("flag@4"));
+}
+
+TEST_F(Routines, WaitingForAnotherRoutine) {
+  step();
+  seq().startRoutine(seq().Outer());
+  step(31);
+  EXPECT_THAT(seq().log, ElementsAre("begin@1", "after0@2", "after0.5@32", "outer done@32"));
+}
+
+TEST_F(Routines, ErrorsInsideRoutinesReachTheFrameLoop) {
+  seq().startRoutine(seq().Throws());
+  EXPECT_THROW(step(), std::runtime_error);
+}
+
+TEST_F(Routines, TimeScaleZeroRunsNoPhysicsSteps) {
+  struct Counter : Component {
+    int steps = 0;
+    void fixedUpdate() override { ++steps; }
+  };
+  auto& c = make("C").addComponent<Counter>();
+  Time::setTimeScale(0);
+  step(10);
+  EXPECT_EQ(c.steps, 0);
+  Time::setTimeScale(1);
+  step(30);  // half a second: 25 steps of 0.02 s
+  EXPECT_EQ(c.steps, 25);
+}
+
+TEST_F(Routines, DelayedCallsRunByNameRepeatAndSurviveStoppingRoutines) {
+  step();
+  seq().invoke("Ping", 0.1f);
+  seq().invokeRepeating("Ping", 0.5f, 0.5f);
+  seq().stopAllRoutines();
+  EXPECT_TRUE(seq().isInvoking("Ping"));
+  step(6);  // frame 7: 0.1 s after frame 1
+  ASSERT_EQ(seq().log.size(), 1u);
+  EXPECT_EQ(seq().log[0], "ping@7");
+  step(60);
+  EXPECT_THAT(seq().log, ElementsAre("ping@7", "ping@31", "ping@61"));
+  seq().cancelInvoke("Ping");
+  EXPECT_FALSE(seq().isInvoking());
+  step(60);
+  EXPECT_EQ(seq().log.size(), 3u);
+}
+
+TEST_F(Routines, DelayedCallOfAnUnknownOperationIsReported) {
+  seq().invoke("Nothing", 1);
+  EXPECT_FALSE(seq().isInvoking());
+  EXPECT_EQ(engine::log::count(LogLevel::Error), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneEvent.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using ::testing::HasSubstr;
+
+namespace {
+
+enum class Humor { Calm, Angry };
+RegisterEnum<Humor> humorNames({"Calm", "Angry"});
+
+struct Point {
+  float weight = 0;
+  Ref<SceneObject> spot;
+  static void describe(StructFields<Point>& f) { f.field("weight", &Point::weight).field("spot", &Point::spot); }
+};
+
+struct Holder : Component {
+  int count = 0;
+  float speed = 1;
+  std::string label;
+  Humor humor = Humor::Calm;
+  Vec3 offset{0};
+  Ref<SceneObject> partner;
+  Ref<Camera> camera;
+  Ref<Holder> other;
+  std::vector<Ref<SceneObject>> list;
+  std::vector<Point> points;
+  SceneEvent onFire;
+  int hits = 0;
+  void Hit() { ++hits; }
+  void Add(int n) { hits += n; }
+};
+static const ComponentClass<Holder> registration("Holder", [](auto& c) {
+  c.field("count", &Holder::count);
+  c.field("speed", &Holder::speed);
+  c.field("label", &Holder::label);
+  c.field("humor", &Holder::humor);
+  c.field("offset", &Holder::offset);
+  c.field("partner", &Holder::partner);
+  c.field("camera", &Holder::camera);
+  c.field("other", &Holder::other);
+  c.field("list", &Holder::list);
+  c.field("points", &Holder::points);
+  c.field("onFire", &Holder::onFire);
+  c.operation("Hit", &Holder::Hit);
+  c.operation("Add", &Holder::Add);
+});
+
+using SceneFiles = EngineTest;
+
+TEST_F(SceneFiles, FieldsReferencesAndEventsAreRead) {
+  auto roots = loadText(R"({"objects": [
+    {"id": "a", "name": "A", "tag": "Player", "layer": 5, "position": [1, 2, 3], "rotation": [0, 90, 0],
+     "components": [{"type": "Holder", "fields": {
+        "count": 3, "speed": 2.5, "label": "hola", "humor": "Angry", "offset": [1, 0, 0],
+        "partner": "#b", "camera": {"ref": "cam"}, "other": {"ref": "b", "component": "Holder"},
+        "list": ["#b", null, {"ref": "a"}],
+        "points": [{"weight": 2, "spot": "#b"}],
+        "onFire": [{"target": "#b", "component": "Holder", "op": "Add", "arg": 4},
+                   {"target": "#cam", "op": "SetActive", "arg": false}]}}]},
+    {"id": "b", "name": "B", "components": [{"type": "Holder"}]},
+    {"id": "cam", "name": "Cam", "components": [{"type": "Camera", "fields": {"fieldOfView": 45}}]}
+  ]})");
+  ASSERT_EQ(roots.size(), 3u);
+  auto* h = roots[0]->getComponent<Holder>();
+  auto* b = roots[1]->getComponent<Holder>();
+  EXPECT_EQ(h->count, 3);
+  EXPECT_FLOAT_EQ(h->speed, 2.5f);
+  EXPECT_EQ(h->label, "hola");
+  EXPECT_EQ(h->humor, Humor::Angry);
+  EXPECT_EQ(h->partner.get(), roots[1]);
+  EXPECT_EQ(h->camera.get(), roots[2]->getComponent<Camera>());
+  EXPECT_EQ(h->other.get(), b);
+  ASSERT_EQ(h->list.size(), 3u);
+  EXPECT_FALSE(h->list[1]);
+  EXPECT_EQ(h->list[2].get(), roots[0]);
+  EXPECT_EQ(h->points.at(0).spot.get(), roots[1]);
+  EXPECT_EQ(roots[0]->tag(), "Player");
+  EXPECT_EQ(roots[0]->layer(), 5);
+  EXPECT_NEAR(roots[0]->transform().eulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(roots[2]->getComponent<Camera>()->fieldOfView, 45.0f);
+
+  int listened = 0;
+  h->onFire.addListener([&] { ++listened; });
+  h->onFire.invoke();
+  EXPECT_EQ(b->hits, 4);
+  EXPECT_FALSE(roots[2]->activeSelf());
+  EXPECT_EQ(listened, 1);
+}
+
+TEST_F(SceneFiles, BindingWhoseTargetIsGoneIsSkipped) {
+  auto roots = loadText(R"({"objects": [
+    {"name": "A", "components": [{"type": "Holder", "fields": {"onFire": [{"target": {"ref": "b", "component": "Holder"}, "op": "Hit"}]}}]},
+    {"id": "b", "name": "B", "components": [{"type": "Holder"}]}]})");
+  world().destroy(*roots[1]);
+  step();
+  roots[0]->getComponent<Holder>()->onFire.invoke();  // nothing to call, nothing breaks
+  SUCCEED();
+}
+
+struct BrokenCase {
+  const char* what;
+  const char* json;
+  const char* message;
+};
+
+class BrokenScenes : public EngineTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenScenes, FailWithAMessageNamingTheFileObjectAndField) {
+  const auto& c = GetParam();
+  try {
+    loadText(c.json);
+    FAIL() << "loaded a broken scene: " << c.what;
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("test scene"));
+    EXPECT_THAT(e.what(), HasSubstr(c.message)) << e.what();
+  }
+  EXPECT_TRUE(world().roots().empty()) << "nothing of a broken scene is added";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenScenes,
+    ::testing::Values(
+        BrokenCase{"not json", "{", "not valid JSON"},
+        BrokenCase{"unknown class", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                   "object \"A\": component Nope: unknown component class"},
+        BrokenCase{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"cuont": 1}}]}]})",
+                   "component Holder: field \"cuont\": unknown field"},
+        BrokenCase{"wrong kind", R"({"objects": [{"name": "A", "children": [{"name": "K", "components": [{"type": "Holder", "fields": {"count": "x"}}]}]}]})",
+                   "object \"A/K\": component Holder: field \"count\": expected a whole number"},
+        BrokenCase{"unknown enum", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"humor": "Sad"}}]}]})",
+                   "unknown value \"Sad\""},
+        BrokenCase{"missing id", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"partner": "#zz"}}]}]})",
+                   "field \"partner\": no object with id \"zz\""},
+        BrokenCase{"component missing", R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Holder", "fields": {"camera": "#a"}}]}]})",
+                   "has no component of the field's kind"},
+        BrokenCase{"unknown operation", R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Holder", "fields": {"onFire": [{"target": "#a", "component": "Holder", "op": "Fly"}]}}]}]})",
+                   "Holder has no operation \"Fly\""},
+        BrokenCase{"bad argument", R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Holder", "fields": {"onFire": [{"target": "#a", "component": "Holder", "op": "Add", "arg": "x"}]}}]}]})",
+                   "the argument must be a whole number"},
+        BrokenCase{"duplicate id", R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})", "used twice"},
+        BrokenCase{"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})", "unknown key \"positon\""},
+        BrokenCase{"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})", "\"layer\" must be 0 to 31"},
+        BrokenCase{"unknown template", R"({"objects": [{"template": "templates/none"}]})", "cannot open"}));
+
+TEST_F(SceneFiles, CloneRemapsReferencesInsideTheCopy) {
+  auto roots = loadText(R"({"objects": [
+    {"id": "root", "name": "Root", "components": [{"type": "Holder", "fields": {"partner": "#kid", "other": {"ref": "kid", "component": "Holder"}, "list": ["#outside"]}}],
+     "children": [{"id": "kid", "name": "Kid", "components": [{"type": "Holder", "fields": {"partner": "#root"}}]}]},
+    {"id": "outside", "name": "Outside"}]})");
+  SceneObject& copy = world().instantiate(*roots[0], Vec3(5, 0, 0), Quat(1, 0, 0, 0));
+  auto* h = copy.getComponent<Holder>();
+  SceneObject& kidCopy = copy.transform().child(0).object();
+  EXPECT_EQ(h->partner.get(), &kidCopy);
+  EXPECT_EQ(h->other.get(), kidCopy.getComponent<Holder>());
+  EXPECT_EQ(kidCopy.getComponent<Holder>()->partner.get(), &copy);
+  EXPECT_EQ(h->list.at(0).get(), roots[1]) << "references outside the copy stay as they were";
+  EXPECT_EQ(copy.transform().position(), Vec3(5, 0, 0));
+}
+
+TEST_F(SceneFiles, TemplatesInstantiateWithTheirOwnIds) {
+  const std::string dir = profile() + "/content/templates";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/Coin.json") << R"({"object": {"id": "c", "name": "Coin", "components": [{"type": "Holder", "fields": {"partner": "#c"}}]}})";
+  const std::string saved = Assets::contentRoot();
+  Assets::setContentRoot(profile() + "/content");
+  auto tmpl = Assets::load<Template>("templates/Coin");
+  SceneObject& a = world().instantiate(*tmpl, Vec3(1, 0, 0), Quat(1, 0, 0, 0));
+  SceneObject& b = world().instantiate(*tmpl);
+  auto roots = loadText(R"({"objects": [{"template": "templates/Coin", "name": "Moneda", "position": [0, 2, 0]}]})");
+  Assets::setContentRoot(saved);
+  Assets::clearCache();
+  EXPECT_EQ(a.getComponent<Holder>()->partner.get(), &a);
+  EXPECT_EQ(b.getComponent<Holder>()->partner.get(), &b);
+  EXPECT_EQ(roots.at(0)->name(), "Moneda");
+  EXPECT_EQ(roots.at(0)->transform().position(), Vec3(0, 2, 0));
+}
+
+TEST_F(SceneFiles, HandlesReadEmptyOnceTheTargetIsDestroyed) {
+  auto& a = make("A");
+  auto& holder = make("H").addComponent<Holder>();
+  holder.partner = &a;
+  world().destroy(a);
+  EXPECT_TRUE(holder.partner) << "until the end of the frame";
+  step();
+  EXPECT_FALSE(holder.partner);
+  EXPECT_TRUE(holder.partner == nullptr);
+}
+
+}  // namespace
