@@ -657,6 +657,7 @@ void World::swapScene(std::vector<std::unique_ptr<SceneObject>> newRoots, const 
     if (!r->survivor_) old.push_back(r.get());
   for (SceneObject* o : old) destroyNow(*o);
   std::erase_if(destroyQueue_, [](const PendingDestroy& p) { return !p.target; });
+  for (auto& s : subsystems_) s->sceneUnloading();
   activeScene_ = name;
   std::vector<SceneObject*> added;
   for (auto& r : newRoots) {

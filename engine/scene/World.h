@@ -41,6 +41,8 @@ class Subsystem {
   virtual void afterLateUpdate() {}
   virtual void draw() {}
   virtual void endFrame() {}
+  // While the active scene is replaced: the old scene's objects are gone, the new one's not yet woken.
+  virtual void sceneUnloading() {}
   // After the active scene has been replaced (its objects already woken).
   virtual void sceneChanged() {}
 };
