@@ -12,6 +12,8 @@
 #include "engine/app/StoredSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/scene/Data.h"
 #include "engine/scene/World.h"
 
@@ -168,10 +170,7 @@ int run(const RunOptions& o) {
     world.setBuildList(BuildList::load(Assets::contentRoot()));
     world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : o.scene);
 
-    if (!o.inputFile.empty()) {
-      std::fprintf(stderr, "encierro: --input is not available in this build yet\n");
-      return 2;
-    }
+    if (!o.inputFile.empty()) Input::playScript(InputScript::load(o.inputFile));
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

@@ -54,3 +54,12 @@ TEST_F(HeadlessRun, ABrokenSceneOrBadOptionsExitNonZero) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(HeadlessRun, AnInputScriptIsReadAndABrokenOneIsRefused) {
+  std::ofstream(dir_ + "/ok.json") << R"({"events": [{"t": 0.1, "key": "W", "down": true}, {"t": 0.5, "key": "W", "down": false}]})";
+  std::ofstream(dir_ + "/bad.json") << R"({"events": [{"t": 0.1, "key": "NoSuchKey", "down": true}]})";
+  EXPECT_EQ(runGame("--headless --frames 60 --input " + dir_ + "/ok.json"), 0);
+  EXPECT_NE(runGame("--headless --frames 60 --input " + dir_ + "/bad.json"), 0);
+}
+}  // namespace
