@@ -198,8 +198,10 @@ class World {
   // ---- used by components and routines ----
   struct Scheduler;
   Scheduler& scheduler() { return *scheduler_; }
-  // Counts structural changes (objects or components added, removed or moved).
+  // Counts structural changes (objects or components added, removed or moved); systems that mirror
+  // the hierarchy compare it.
   void touchStructure() { ++structureVersion_; }
+  std::uint64_t structureVersion() const { return structureVersion_; }
   // Creation and enable calls for a component whose object is active; disable calls and routine
   // stops for one that leaves the active hierarchy.
   void wakeComponent(Component& c);

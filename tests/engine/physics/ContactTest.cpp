@@ -1,0 +1,149 @@
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A trigger volume at the origin and a kinematic ball that can be moved through it.
+struct TriggerScene {
+  SceneObject* zone;
+  SceneObject* ball;
+  PhysicsRecorder* zoneLog;
+  PhysicsRecorder* ballLog;
+};
+
+TriggerScene triggerScene(PhysicsTest& t) {
+  TriggerScene s;
+  s.zone = &t.box("Zone", {0, 0, 0}, {2, 2, 2});
+  s.zone->getComponent<BoxCollider>()->isTrigger = true;
+  s.zoneLog = &s.zone->addComponent<PhysicsRecorder>();
+  s.ball = &t.make("Ball");
+  s.ball->transform().setPosition({5, 0, 0});
+  s.ball->addComponent<SphereCollider>().radius = 0.5f;
+  t.body(*s.ball).isKinematic = true;
+  s.ballLog = &s.ball->addComponent<PhysicsRecorder>();
+  return s;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, TriggerEnterStayAndExitComeFromTheDiff) {
+  auto s = triggerScene(*this);
+  physicsSteps(2);
+  EXPECT_TRUE(s.zoneLog->events.empty());
+  s.ball->transform().setPosition({0.5f, 0, 0});
+  physicsSteps(3);
+  EXPECT_EQ(s.zoneLog->events,
+            (std::vector<std::string>{"triggerEnter:Ball", "triggerStay:Ball", "triggerStay:Ball"}));
+  EXPECT_EQ(s.ballLog->count("triggerEnter:Zone"), 1);
+  s.ball->transform().setPosition({5, 0, 0});
+  physicsSteps(2);
+  EXPECT_EQ(s.zoneLog->count("triggerExit:Ball"), 1);
+  EXPECT_EQ(s.zoneLog->events.back(), "triggerExit:Ball");
+  EXPECT_EQ(s.ballLog->count("triggerExit:Zone"), 1);
+}
+
+TEST_F(PhysicsTest, DisablingDeactivatingOrDestroyingEndsTriggerPairsWithAnExit) {
+  enum class How { DisableCollider, DeactivateObject, DestroyObject };
+  for (How how : {How::DisableCollider, How::DeactivateObject, How::DestroyObject}) {
+    auto s = triggerScene(*this);
+    s.ball->transform().setPosition({0, 0, 0});
+    physicsSteps(2);
+    ASSERT_EQ(s.zoneLog->count("triggerEnter:Ball"), 1);
+    if (how == How::DisableCollider) s.ball->getComponent<SphereCollider>()->setEnabled(false);
+    if (how == How::DeactivateObject) s.ball->setActive(false);
+    if (how == How::DestroyObject) {
+      world().destroy(*s.ball);  // goes at the end of the frame, and its pairs with it
+      EXPECT_EQ(s.zoneLog->count("triggerExit:Ball"), 0);
+      step();
+    }
+    EXPECT_EQ(s.zoneLog->count("triggerExit:Ball"), 1) << static_cast<int>(how);
+    physicsSteps(3);
+    EXPECT_EQ(s.zoneLog->count("triggerExit:Ball"), 1) << static_cast<int>(how);
+    EXPECT_EQ(s.zoneLog->count("triggerEnter:Ball"), 1) << static_cast<int>(how);
+    world().destroy(*s.zone);
+    if (how != How::DestroyObject) world().destroy(*s.ball);
+    step();
+  }
+}
+
+TEST_F(PhysicsTest, TriggersNeedABodyOrAControllerOnOneSide) {
+  auto& zone = box("Zone", {0, 0, 0}, {2, 2, 2});
+  zone.getComponent<BoxCollider>()->isTrigger = true;
+  auto& log = zone.addComponent<PhysicsRecorder>();
+  box("StaticCrate", {0.5f, 0, 0}, {1, 1, 1});
+  auto& player = make("Player");
+  player.transform().setPosition({-0.5f, 0, 0});
+  player.addComponent<CharacterController>();
+  physicsSteps(2);
+  EXPECT_EQ(log.count("triggerEnter:StaticCrate"), 0);
+  EXPECT_EQ(log.count("triggerEnter:Player"), 1);
+}
+
+TEST_F(PhysicsTest, FirstContactOfADroppedBodyReportsTheFloor) {
+  auto& ground = floor(0);
+  ground.setTag("Suelo");
+  auto& crate = box("Crate", {0, 2, 0}, {1, 1, 1});
+  body(crate);
+  auto& log = crate.addComponent<PhysicsRecorder>();
+  auto& floorLog = ground.addComponent<PhysicsRecorder>();
+  physicsSteps(80);
+  ASSERT_FALSE(log.collisions.empty());
+  EXPECT_EQ(log.events.front(), "collisionEnter:Floor");
+  const Collision& first = log.collisions.front();
+  EXPECT_EQ(first.tag(), "Suelo");
+  EXPECT_EQ(&first.gameObject(), &ground);
+  EXPECT_EQ(first.rigidbody, nullptr);
+  ASSERT_FALSE(first.contacts.empty());
+  for (const auto& c : first.contacts) {
+    EXPECT_NEAR(c.point.y, 0, 0.05f);
+    EXPECT_GT(c.normal.y, 0.9f);  // from the floor toward the crate
+  }
+  EXPECT_GT(first.relativeVelocity.y, 3);  // the floor rises toward the falling crate
+  EXPECT_EQ(log.count("collisionEnter:Floor"), 1);
+  EXPECT_GT(log.count("collisionStay:Floor"), 10);
+  ASSERT_FALSE(floorLog.collisions.empty());
+  EXPECT_EQ(floorLog.collisions.front().collider, crate.getComponent<Collider>());
+  EXPECT_LT(floorLog.collisions.front().contacts.front().normal.y, -0.9f);
+}
+
+TEST_F(PhysicsTest, ContactsReachTheBodyObjectOfAChildCollider) {
+  floor(0);
+  auto& root = make("Root");
+  root.transform().setPosition({0, 1, 0});
+  body(root);
+  auto& rootLog = root.addComponent<PhysicsRecorder>();
+  auto& part = box("Part", {0, 1, 0}, {1, 1, 1}, &root);
+  auto& partLog = part.addComponent<PhysicsRecorder>();
+  physicsSteps(60);
+  EXPECT_EQ(rootLog.count("collisionEnter:Floor"), 1);
+  EXPECT_EQ(partLog.count("collisionEnter:Floor"), 1);
+}
+
+TEST_F(PhysicsTest, IgnoredLayerPairsNeitherCollideNorReport) {
+  auto& ground = floor(0);
+  ground.setLayer(3);
+  auto& crate = box("Crate", {0, 1, 0}, {1, 1, 1});
+  crate.setLayer(9);
+  body(crate);
+  auto& log = crate.addComponent<PhysicsRecorder>();
+  Physics::ignoreLayerCollision(3, 9);
+  EXPECT_TRUE(Physics::getIgnoreLayerCollision(9, 3));
+  physicsSteps(60);
+  EXPECT_LT(crate.transform().position().y, -2);
+  EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(PhysicsTest, SwitchingToTriggerLetsABodyFallThrough) {
+  auto& trap = floor(0);
+  auto& crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+  body(crate);
+  auto& log = crate.addComponent<PhysicsRecorder>();
+  physicsSteps(20);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+  trap.getComponent<BoxCollider>()->isTrigger = true;
+  physicsSteps(40);
+  EXPECT_LT(crate.transform().position().y, -1);
+  EXPECT_EQ(log.count("collisionExit:Floor"), 1);
+  EXPECT_EQ(log.count("triggerEnter:Floor"), 1);
+}
