@@ -41,6 +41,12 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     ::unlink(temp.c_str());
     return false;
   }
+  // The rename itself is made durable by flushing the folder; the old file was safe either way.
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
   return true;
 }
 

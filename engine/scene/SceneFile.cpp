@@ -270,21 +270,13 @@ std::vector<std::unique_ptr<SceneObject>> World::buildSceneFile(const std::strin
 std::vector<SceneObject*> World::addObjectsFromText(const std::string& json, const std::string& name) {
   DataDocument doc = DataDocument::parse(json, name);
   SceneBuilder builder(*this, name);
-  auto roots = builder.buildFile(doc.root());
-  std::vector<SceneObject*> out;
-  for (auto& r : roots) out.push_back(r.get());
-  for (auto& r : roots) adopt(std::move(r), nullptr);
-  return out;
+  return adoptAll(builder.buildFile(doc.root()), nullptr);
 }
 
 std::vector<SceneObject*> World::addObjectsFromFile(const std::string& path) {
   DataDocument doc = DataDocument::load(path);
   SceneBuilder builder(*this, path);
-  auto roots = builder.buildFile(doc.root());
-  std::vector<SceneObject*> out;
-  for (auto& r : roots) out.push_back(r.get());
-  for (auto& r : roots) adopt(std::move(r), nullptr);
-  return out;
+  return adoptAll(builder.buildFile(doc.root()), nullptr);
 }
 
 SceneObject& World::instantiate(const Template& tmpl, SceneObject* parent) {

@@ -213,16 +213,21 @@ void SceneObject::markPoseChanged() {
 }
 
 void SceneObject::refreshActiveInHierarchy(bool parentActive) {
+  std::vector<SceneObject*> woke, slept;
+  collectActivityChanges(parentActive, woke, slept);
+  world_.applyActivityChanges(woke, slept);
+}
+
+// Updates the flags of the whole subtree first, so that the creation and enable calls that follow
+// already see every object that has just become active (and none that has just gone).
+void SceneObject::collectActivityChanges(bool parentActive, std::vector<SceneObject*>& woke,
+                                         std::vector<SceneObject*>& slept) {
   const bool now = parentActive && activeSelf_;
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
-    if (now) {
-      world_.wakeComponents(*this);
-    } else {
-      world_.sleepComponents(*this);
-    }
+    (now ? woke : slept).push_back(this);
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
+  for (auto& child : children_) child->collectActivityChanges(activeInHierarchy_, woke, slept);
 }
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {

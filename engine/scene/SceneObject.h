@@ -182,6 +182,7 @@ class SceneObject final : public Object {
     for (const auto& child : children_) child->collectInChildren<T>(out, includeInactive);
   }
   void refreshActiveInHierarchy(bool parentActive);
+  void collectActivityChanges(bool parentActive, std::vector<SceneObject*>& woke, std::vector<SceneObject*>& slept);
   void markPoseChanged();
 
   World& world_;

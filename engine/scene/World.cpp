@@ -239,17 +239,33 @@ std::unique_ptr<SceneObject> World::makeDetached(std::string name) {
 
 SceneObject& World::adopt(std::unique_ptr<SceneObject> o, SceneObject* parent) {
   SceneObject& ref = *o;
-  ref.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(std::move(o));
+  std::vector<std::unique_ptr<SceneObject>> one;
+  one.push_back(std::move(o));
+  adoptAll(std::move(one), parent);
+  return ref;
+}
+
+// Joins trees to the world under `parent` (or as roots); their creation calls come once every one of
+// them is in place and flagged active, so that look-ups in awake() find all of them.
+std::vector<SceneObject*> World::adoptAll(std::vector<std::unique_ptr<SceneObject>> trees, SceneObject* parent) {
   std::function<void(SceneObject&)> mark = [&](SceneObject& x) {
     x.attached_ = true;
     x.worldDirty_ = true;
     for (auto& c : x.children_) mark(*c);
   };
-  mark(ref);
+  std::vector<SceneObject*> added;
+  for (auto& t : trees) {
+    SceneObject* raw = t.get();
+    raw->parent_ = parent;
+    mark(*raw);
+    (parent ? parent->children_ : roots_).push_back(std::move(t));
+    added.push_back(raw);
+  }
   touchStructure();
-  ref.refreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
-  return ref;
+  std::vector<SceneObject*> woke, slept;
+  for (SceneObject* o : added) o->collectActivityChanges(parent ? parent->activeInHierarchy_ : true, woke, slept);
+  applyActivityChanges(woke, slept);
+  return added;
 }
 
 SceneObject& World::createObject(std::string name, SceneObject* parent) {
@@ -330,6 +346,15 @@ void World::disableComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
   c.onDisable();
+}
+
+void World::applyActivityChanges(const std::vector<SceneObject*>& woke, const std::vector<SceneObject*>& slept) {
+  // A creation or disable call may switch objects of the batch again: each is woken or put to sleep
+  // only while its flag still says so.
+  for (SceneObject* o : slept)
+    if (!o->activeInHierarchy_) sleepComponents(*o);
+  for (SceneObject* o : woke)
+    if (o->activeInHierarchy_) wakeComponents(*o);
 }
 
 void World::sleepComponents(SceneObject& o) {
@@ -659,21 +684,7 @@ void World::swapScene(std::vector<std::unique_ptr<SceneObject>> newRoots, const 
   std::erase_if(destroyQueue_, [](const PendingDestroy& p) { return !p.target; });
   for (auto& s : subsystems_) s->sceneUnloading();
   activeScene_ = name;
-  std::vector<SceneObject*> added;
-  for (auto& r : newRoots) {
-    SceneObject* raw = r.get();
-    raw->parent_ = nullptr;
-    roots_.push_back(std::move(r));
-    added.push_back(raw);
-  }
-  std::function<void(SceneObject&)> mark = [&](SceneObject& x) {
-    x.attached_ = true;
-    x.worldDirty_ = true;
-    for (auto& c : x.children_) mark(*c);
-  };
-  for (SceneObject* o : added) mark(*o);
-  touchStructure();
-  for (SceneObject* o : added) o->refreshActiveInHierarchy(true);
+  adoptAll(std::move(newRoots), nullptr);
   for (auto& s : subsystems_) s->sceneChanged();
 }
 

@@ -214,10 +214,12 @@ class World {
   friend class SceneBuilder;
   void wakeComponents(SceneObject& o);
   void sleepComponents(SceneObject& o);
+  void applyActivityChanges(const std::vector<SceneObject*>& woke, const std::vector<SceneObject*>& slept);
   void reparent(SceneObject& o, SceneObject* newParent, bool worldPositionStays);
   std::vector<std::unique_ptr<SceneObject>>& siblingsOf(const SceneObject& o);
   std::unique_ptr<SceneObject> makeDetached(std::string name);
   SceneObject& adopt(std::unique_ptr<SceneObject> o, SceneObject* parent);
+  std::vector<SceneObject*> adoptAll(std::vector<std::unique_ptr<SceneObject>> trees, SceneObject* parent);
   void rebuildOrder();
   void runStarts();
   void runFixedStep();

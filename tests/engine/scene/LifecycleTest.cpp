@@ -160,3 +160,17 @@ TEST_F(Lifecycle, SceneOrderIsDepthFirst) {
 }
 
 }  // namespace
+
+namespace {
+struct Seeker : engine::Component {
+  static int found;
+  void awake() override { found = world().find("Later") != nullptr ? 1 : 0; }
+};
+int Seeker::found = -1;
+static const engine::ComponentClass<Seeker> seekerClass("Seeker");
+
+TEST_F(Lifecycle, CreationCallsOfASceneFileSeeEveryObjectOfTheFile) {
+  loadText(R"({"objects": [{"name": "First", "components": [{"type": "Seeker"}]}, {"name": "Later"}]})");
+  EXPECT_EQ(Seeker::found, 1);
+}
+}  // namespace
