@@ -1,0 +1,28 @@
+#include "engine/navigation/NavObstacle.h"
+
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+const RegisterEnum<NavObstacle::Shape> shapeNames({"Box", "Capsule"});
+const ComponentClass<NavObstacle> registration("NavObstacle", [](auto& c) {
+  c.field("shape", &NavObstacle::shape);
+  c.field("center", &NavObstacle::center);
+  c.field("size", &NavObstacle::size);
+  c.field("radius", &NavObstacle::radius);
+  c.field("height", &NavObstacle::height);
+});
+}  // namespace
+
+void NavObstacle::onEnable() {
+  if (Navigation* nav = world().subsystem<Navigation>()) nav->addObstacle(*this);
+}
+
+void NavObstacle::onDisable() {
+  if (Navigation* nav = world().subsystem<Navigation>()) nav->removeObstacle(*this);
+}
+
+}  // namespace engine
