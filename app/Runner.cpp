@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Data.h"
 #include "engine/scene/World.h"
 
@@ -167,6 +168,10 @@ int run(const RunOptions& o) {
   long frames = 0;
   try {
     World world;
+    if (!o.headless && !Window::open(Application::productName(), 1280, 720)) {
+      std::fprintf(stderr, "encierro: cannot open the game window: %s\n", Window::lastError().c_str());
+      return 1;
+    }
     world.setBuildList(BuildList::load(Assets::contentRoot()));
     world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : o.scene);
 
@@ -185,6 +190,9 @@ int run(const RunOptions& o) {
       ++frames;
     }
     StoredSettings::save();
+    if (!o.screenshot.empty() && !Window::saveScreenshot(o.screenshot)) {
+      std::fprintf(stderr, "encierro: cannot write the screenshot %s\n", o.screenshot.c_str());
+    }
     if (!o.reportFile.empty()) writeReport(o.reportFile, frames, world);
   } catch (const ContentError& e) {
     std::fprintf(stderr, "encierro: %s\n", e.what());

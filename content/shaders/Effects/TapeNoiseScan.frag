@@ -1,0 +1,2 @@
+#define SCAN_LINES
+#include "Effects/TapeNoise.glsl"

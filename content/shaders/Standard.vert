@@ -1,0 +1,24 @@
+// The stock vertex shader of surfaces: world position, normal and view depth for lighting and fog.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out float vViewDepth;  // metres along the camera's forward axis
+
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 view = uView * world;
+  vWorldPosition = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  vViewDepth = view.z;
+  gl_Position = uProjection * view;
+}
