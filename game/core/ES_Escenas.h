@@ -1,0 +1,35 @@
+#pragma once
+// The game's fixed names: scenes (the stems of the files in content/build.json) and stored-settings
+// keys. Every component that loads a scene or reads a stored value takes its name from here.
+#include <string>
+
+struct ES_Escenas {
+  // The launch scene: waits a few seconds and starts the menu.
+  inline static const std::string Intro = "Intro";
+  // The main menu, loaded by the intro, the level flags and the cellar.
+  inline static const std::string Menu = "Menu";
+  // The menu as the end scenes, the normal ending and the game-over name it: the same scene.
+  inline static const std::string MenuFinal = Menu;
+  // The main building, started from the menu's play button and from the cellar's way back.
+  inline static const std::string Juego = "Juego";
+  // The cellar level.
+  inline static const std::string Bodega = "Bodega";
+  // The normal ending, loaded once the exit door has been used.
+  inline static const std::string Final = "Final";
+  // Where the comic slides lead: the main building.
+  inline static const std::string DespuesDelComic = Juego;
+};
+
+// Stored-settings keys (named integers unless said otherwise).
+struct ES_Claves {
+  // The level chosen in the level list: 0 to 4 (practice to extreme), 20 for the final-escape level.
+  inline static const std::string Nivel = "NivelSeleccionado";
+  // 1 when the second enemy may be switched on.
+  inline static const std::string Unchained = "Unchained";
+  // The level flag: 1 once the cellar has been completed, 0 or absent otherwise.
+  inline static const std::string BanderaNivel = "BanderaNivel";
+  // The hidden light's own switch; written by its on and off buttons, which nothing reads back.
+  inline static const std::string LuzSecreta = "LuzSecreta";
+  // The graphics quality index the player picked: 0, 1, 3, 4 or 5.
+  inline static const std::string Calidad = "CalidadGrafica";
+};

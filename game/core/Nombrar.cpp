@@ -1,0 +1,5 @@
+#include "game/core/Nombrar.h"
+
+#include "engine/scene/Registry.h"
+
+static const engine::ComponentClass<Nombrar> registration("Nombrar");

@@ -1,0 +1,7 @@
+#include "game/enemies/EN_Enemigo.h"
+
+#include "engine/scene/Registry.h"
+
+static const engine::ComponentClass<EN_Enemigo> registration("EN_Enemigo", [](auto& c) {
+  c.field("vision", &EN_Enemigo::vision);
+});

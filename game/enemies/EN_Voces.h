@@ -1,0 +1,6 @@
+#pragma once
+// EN_Voces: an enemy's voice lines and chase-music fading. So far only the class: the level set-up
+// switches the second enemy's on.
+#include "engine/scene/Component.h"
+
+class EN_Voces : public engine::Component {};
