@@ -1,0 +1,197 @@
+// The test room, headless, under scripted input: walk forward 2 s, turn half round with the quick
+// turn, crouch into the low tunnel, let go of the crouch under it and stand up once clear; once with
+// the keyboard and once with the touch controls. Positions follow from the room's geometry and the
+// motor's speeds; the state hash is compared only between two identical runs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/app/StoredSettings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Texture.h"
+#include "game/player/FP_Controller.h"
+#include "game/player/FP_FastTurn.h"
+#include "game/player/FP_Input.h"
+#include "game/player/UI_Agacharse.h"
+
+using engine::Vec3;
+
+namespace {
+
+constexpr float kCaminar = 6;      // walkSpeed, m/s
+constexpr float kAgachado = 2;     // crouchSpeed, m/s
+constexpr float kDePie = 1.08f;    // object height of the standing capsule on the floor
+constexpr float kHolgura = 0.5f;   // metres: the easing of keyboard input and the stops
+// The tunnel's underside covers z from -5 to -1.
+constexpr float kFondoTunel = -5;
+constexpr float kBocaTunel = -1;
+
+// One headless run of the test room in a World of its own, as the executable makes one.
+class Corrida {
+ public:
+  explicit Corrida(bool tactil) {
+    char pattern[] = "/tmp/encierro-sala-XXXXXX";
+    perfil_ = mkdtemp(pattern);
+    engine::Application::setHeadless(true);
+    engine::Application::useProfile(perfil_);
+    engine::StoredSettings::open(engine::Application::configPath() + "/settings.json");
+    engine::Random::seed(1);
+    engine::log::setEcho(false);
+    engine::log::clear();
+    FP_FastTurn::turn = false;
+    world_ = std::make_unique<engine::World>();
+    world_->setBuildList(engine::BuildList::load(engine::Assets::contentRoot()));
+    world_->loadSceneNow("TestRoom");
+    jugador_ = world_->find("Jugador");
+    motor_ = jugador_->getComponent<FP_Controller>();
+    capsula_ = jugador_->getComponent<engine::CharacterController>();
+    jugador_->getComponent<FP_Input>()->UseMobileInput = tactil;
+  }
+  ~Corrida() {
+    world_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(perfil_, ec);
+  }
+
+  void guion(const std::string& json) { engine::Input::playScript(engine::InputScript::fromText(json, "guion")); }
+  // Frames of 1/60 s until the unscaled clock reaches `t`.
+  void hasta(double t) {
+    while (engine::Time::unscaledTime() < t - 1e-9) world_->runFrame(1.0 / 60.0);
+  }
+
+  engine::World& world() { return *world_; }
+  Vec3 posicion() const { return jugador_->transform().position(); }
+  float rumbo() const { return jugador_->transform().eulerAngles().y; }
+  float altura() const { return capsula_->height; }
+  FP_Controller& motor() { return *motor_; }
+
+ private:
+  std::string perfil_;
+  std::unique_ptr<engine::World> world_;
+  engine::SceneObject* jugador_ = nullptr;
+  FP_Controller* motor_ = nullptr;
+  engine::CharacterController* capsula_ = nullptr;
+};
+
+const char* const kTeclado = R"({ "events": [
+  { "t": 0.5, "key": "W", "down": true },         { "t": 2.5, "key": "W", "down": false },
+  { "t": 3.0, "key": "Q", "down": true },         { "t": 3.1, "key": "Q", "down": false },
+  { "t": 3.5, "key": "W", "down": true },
+  { "t": 5.0, "key": "LeftControl", "down": true }, { "t": 5.1, "key": "LeftControl", "down": false },
+  { "t": 7.5, "key": "LeftControl", "down": true }, { "t": 7.6, "key": "LeftControl", "down": false },
+  { "t": 9.0, "key": "W", "down": false } ] })";
+
+// The stick's centre is at (170, 170) and its knob reaches 65 pixels; the crouch button is at
+// (1140, 150) and the right-turn button at (1140, 330) on the 1280 x 720 headless screen.
+const char* const kTactil = R"({ "events": [
+  { "t": 0.5,  "touch": "down", "id": 1, "x": 170, "y": 170 },
+  { "t": 0.52, "touch": "move", "id": 1, "x": 170, "y": 260 },
+  { "t": 2.5,  "touch": "up", "id": 1 },
+  { "t": 3.0,  "touch": "down", "id": 2, "x": 1140, "y": 330 }, { "t": 3.05, "touch": "up", "id": 2 },
+  { "t": 3.5,  "touch": "down", "id": 1, "x": 170, "y": 170 },
+  { "t": 3.52, "touch": "move", "id": 1, "x": 170, "y": 260 },
+  { "t": 5.0,  "touch": "down", "id": 2, "x": 1140, "y": 150 }, { "t": 5.05, "touch": "up", "id": 2 },
+  { "t": 7.5,  "touch": "down", "id": 2, "x": 1140, "y": 150 }, { "t": 7.55, "touch": "up", "id": 2 },
+  { "t": 9.5,  "touch": "down", "id": 2, "x": 1140, "y": 150 }, { "t": 9.55, "touch": "up", "id": 2 },
+  { "t": 10.0, "touch": "up", "id": 1 } ] })";
+
+TEST(TestRoom, LoadsCleanAndThePlayerStands) {
+  Corrida c(false);
+  EXPECT_EQ(c.world().activeSceneName(), "TestRoom");
+  c.hasta(1);
+  EXPECT_TRUE(c.motor().grounded);
+  EXPECT_NEAR(c.posicion().y, kDePie, 0.02f);
+  for (const auto& line : engine::log::lines())
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST(TestRoom, ByKeys) {
+  Corrida c(false);
+  c.guion(kTeclado);
+  c.hasta(2.9);
+  EXPECT_NEAR(c.posicion().z, kCaminar * 2, kHolgura) << "two seconds forward";
+  EXPECT_NEAR(c.posicion().x, 0, 0.01f);
+  c.hasta(3.45);
+  EXPECT_NEAR(c.rumbo(), 180, 1e-3f) << "Q turns exactly half round";
+  EXPECT_FALSE(FP_FastTurn::turn);
+
+  // Back along the same line: 1.5 s walking, then crouched from t = 5.
+  const float agachandose = kCaminar * 2 - kCaminar * 1.5f;
+  c.hasta(7.4);
+  EXPECT_NEAR(c.posicion().z, agachandose - kAgachado * 2.4f, kHolgura);
+  EXPECT_LT(c.posicion().z, kBocaTunel) << "under the low ceiling";
+  EXPECT_NEAR(c.altura(), 1, 0.01f);
+  EXPECT_NEAR(c.posicion().y, kDePie, 0.02f);
+
+  // Crouch let go at 7.5 under the ceiling: the capsule keeps its shape, the pace is walking again.
+  c.hasta(7.8);
+  EXPECT_FALSE(c.motor().crouch);
+  EXPECT_GT(c.posicion().z, kFondoTunel);
+  EXPECT_NEAR(c.altura(), 1, 0.01f) << "no room to stand";
+
+  c.hasta(10.5);
+  const float final = agachandose - kAgachado * 2.5f - kCaminar * 1.5f;
+  EXPECT_NEAR(c.posicion().z, final, kHolgura);
+  EXPECT_NEAR(c.posicion().x, 0, 0.05f);
+  EXPECT_NEAR(c.posicion().y, kDePie, 0.02f);
+  EXPECT_NEAR(c.altura(), 2, 0.01f) << "stood up once clear";
+}
+
+TEST(TestRoom, ByTouch) {
+  Corrida c(true);
+  c.guion(kTactil);
+  c.hasta(2.9);
+  EXPECT_NEAR(c.posicion().z, kCaminar * 2, 0.2f) << "the stick is full forward at once";
+  EXPECT_NEAR(c.posicion().x, 0, 0.01f);
+  c.hasta(3.45);
+  EXPECT_NEAR(c.rumbo(), 180, 1e-3f) << "the right-turn button";
+
+  const float agachandose = kCaminar * 2 - kCaminar * 1.5f;
+  c.hasta(7.4);
+  EXPECT_NEAR(c.posicion().z, agachandose - kAgachado * 2.4f, 0.3f);
+  EXPECT_NEAR(c.altura(), 1, 0.01f);
+
+  // The crouch button under the ceiling leaves the player crouched, and its picture too.
+  c.hasta(7.8);
+  EXPECT_TRUE(c.motor().crouch);
+  const auto* boton = c.world().find("HUD/BotonAgacharse")->getComponent<UI_Agacharse>();
+  EXPECT_EQ(boton->imagen->sprite, boton->hombreAgachado);
+
+  // Past the tunnel at t = 9; the button at 9.5 stands him up.
+  c.hasta(9.45);
+  EXPECT_LT(c.posicion().z, kFondoTunel - 0.5f);
+  EXPECT_NEAR(c.altura(), 1, 0.01f);
+  c.hasta(11.5);
+  const float final = agachandose - kAgachado * 4.5f - kCaminar * 0.5f;
+  EXPECT_NEAR(c.posicion().z, final, 0.3f);
+  EXPECT_NEAR(c.posicion().x, 0, 0.05f);
+  EXPECT_NEAR(c.altura(), 2, 0.01f);
+  EXPECT_FALSE(c.motor().crouch);
+  EXPECT_EQ(boton->imagen->sprite, boton->hombreParado);
+}
+
+TEST(TestRoom, TwoIdenticalRunsEndInTheSameState) {
+  for (const bool tactil : {false, true}) {
+    auto hash = [tactil] {
+      Corrida c(tactil);
+      c.guion(tactil ? kTactil : kTeclado);
+      c.hasta(11.5);
+      return c.world().stateHash();
+    };
+    EXPECT_EQ(hash(), hash()) << (tactil ? "touch" : "keys");
+  }
+}
+
+}  // namespace
