@@ -108,6 +108,26 @@ TEST(SceneEdit, StaticActiveLeavesInactiveObjectsAlone) {
   for (const auto& e : d.objects()) EXPECT_TRUE(e.node->find("static")->asBool()) << e.path;
 }
 
+// An instance that leaves "static" or "active" out has its template's: Cajon's template is static,
+// Apagado's inactive.
+TEST(SceneEdit, TemplateInstancesHaveTheirTemplatesMarks) {
+  auto d = SceneDocument::fromText(R"({ "objects": [
+    { "id": "cajon", "name": "Cajon", "template": "tests/flow/Interactivo" },
+    { "id": "apagado", "name": "Apagado", "template": "tests/flow/Apagado",
+      "children": [ { "id": "hijo", "name": "Hijo" } ] },
+    { "id": "encendido", "name": "Encendido", "template": "tests/flow/Apagado", "active": true } ] })",
+                                   "plantillas");
+  EXPECT_EQ(scenetool::markActiveStatic(d), 1);
+  EXPECT_FALSE(estatico(d, "apagado")) << "inactive through its template";
+  EXPECT_FALSE(estatico(d, "hijo"));
+  EXPECT_TRUE(estatico(d, "encendido"));
+
+  EXPECT_EQ(scenetool::clearStatic(d), 2);
+  ASSERT_NE(d.object("cajon").find("static"), nullptr) << "static through its template: cleared in its entry";
+  EXPECT_FALSE(estatico(d, "cajon"));
+  EXPECT_FALSE(estatico(d, "encendido"));
+}
+
 TEST(SceneEdit, ScaleLightsMultipliesBothIntensitiesFromTheirDefaults) {
   auto d = SceneDocument::fromText(kEscena, "escena");
   EXPECT_EQ(scenetool::scaleLights(d, 0.5, 3), 2);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -23,9 +24,15 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-bool flag(const Json& node, const char* key, bool fallback) {
-  const Json* v = node.find(key);
-  return v && v->isBool() ? v->asBool() : fallback;
+// A template root's own mark, or the one its template gives it in turn.
+std::optional<bool> templateFlag(const engine::DataNode& node, const char* key, int depth) {
+  if (depth > 16) throw JsonError("templates nest more than 16 deep");
+  if (node[key].isBool()) return node[key].asBool();
+  if (node["template"].isString()) {
+    auto tmpl = engine::Assets::load<engine::Template>(node["template"].asString());
+    if (tmpl) return templateFlag(tmpl->root(), key, depth + 1);
+  }
+  return std::nullopt;
 }
 
 // Writes an object key: left out of plain objects when `isDefault` (the engine's default value),
@@ -38,9 +45,9 @@ void setKey(Json& node, const char* key, Json value, bool isDefault) {
   node.set(key, std::move(value));
 }
 
-// True when the object's own mark changed.
-bool setStatic(Json& node, bool isStatic) {
-  const bool before = flag(node, "static", false);
+// True when the object's mark changed.
+bool setStatic(const SceneDocument& doc, Json& node, bool isStatic) {
+  const bool before = doc.flagOf(node, "static", false);
   setKey(node, "static", Json::boolean(isStatic), !isStatic);
   return before != isStatic;
 }
@@ -102,7 +109,7 @@ std::vector<SceneDocument::Entry> SceneDocument::objects() {
     const Json* name = node.find("name");
     const std::string own = name && name->isString() ? name->asString() : std::string("Object");
     const std::string path = parent.empty() ? own : parent + "/" + own;
-    const bool active = parentActive && flag(node, "active", true);
+    const bool active = parentActive && flagOf(node, "active", true);
     out.push_back({&node, path, active});
     if (Json* children = node.find("children"); children && children->isArray())
       for (Json& child : children->items()) visit(child, path, active);
@@ -121,6 +128,20 @@ Json& SceneDocument::object(const std::string& idOrPath) {
   for (const Entry& e : objects())
     if (e.path == idOrPath) return *e.node;
   throw JsonError(name_ + ": no object with the id or path \"" + idOrPath + "\"");
+}
+
+bool SceneDocument::flagOf(const Json& node, const char* key, bool fallback) const {
+  if (const Json* own = node.find(key); own && own->isBool()) return own->asBool();
+  if (const Json* t = node.find("template"); t && t->isString()) {
+    try {
+      auto tmpl = engine::Assets::load<engine::Template>(t->asString());
+      if (tmpl)
+        if (const std::optional<bool> inherited = templateFlag(tmpl->root(), key, 1)) return *inherited;
+    } catch (const engine::ContentError& e) {
+      throw JsonError(name_ + ": " + e.what());
+    }
+  }
+  return fallback;
 }
 
 std::vector<std::string> SceneDocument::componentTypes(const Json& node) const {
@@ -164,7 +185,7 @@ int markInteractive(SceneDocument& doc, bool isStatic) {
   int changed = 0;
   for (const auto& e : doc.objects()) {
     const Kinds k = kindsOf(doc, *e.node);
-    if (k.interactive && !k.carryable) changed += setStatic(*e.node, isStatic) ? 1 : 0;
+    if (k.interactive && !k.carryable) changed += setStatic(doc, *e.node, isStatic) ? 1 : 0;
   }
   return changed;
 }
@@ -172,27 +193,27 @@ int markInteractive(SceneDocument& doc, bool isStatic) {
 int forceInteractiveDynamic(SceneDocument& doc) {
   int changed = 0;
   for (const auto& e : doc.objects())
-    if (kindsOf(doc, *e.node).interactive) changed += setStatic(*e.node, false) ? 1 : 0;
+    if (kindsOf(doc, *e.node).interactive) changed += setStatic(doc, *e.node, false) ? 1 : 0;
   return changed;
 }
 
 int setAllStatic(SceneDocument& doc, bool isStatic) {
   int changed = 0;
-  for (const auto& e : doc.objects()) changed += setStatic(*e.node, isStatic) ? 1 : 0;
+  for (const auto& e : doc.objects()) changed += setStatic(doc, *e.node, isStatic) ? 1 : 0;
   return changed;
 }
 
 int markActiveStatic(SceneDocument& doc) {
   int changed = 0;
   for (const auto& e : doc.objects())
-    if (e.activeInHierarchy && !flag(*e.node, "static", false)) changed += setStatic(*e.node, true) ? 1 : 0;
+    if (e.activeInHierarchy && !doc.flagOf(*e.node, "static", false)) changed += setStatic(doc, *e.node, true) ? 1 : 0;
   return changed;
 }
 
 int clearStatic(SceneDocument& doc) {
   int changed = 0;
   for (const auto& e : doc.objects())
-    if (flag(*e.node, "static", false)) changed += setStatic(*e.node, false) ? 1 : 0;
+    if (doc.flagOf(*e.node, "static", false)) changed += setStatic(doc, *e.node, false) ? 1 : 0;
   return changed;
 }
 

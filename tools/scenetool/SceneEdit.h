@@ -4,7 +4,8 @@
 // JSON and leaves everything it does not touch as it was.
 //
 // Objects built from a template ("template" key) count with the template root's components as well
-// as their own, and are changed through the keys of their own entry; the template's inner objects
+// as their own, and with its "static" and "active" marks where their entry does not give its own;
+// they are changed through the keys of their own entry; the template's inner objects
 // belong to the template file and are changed there.
 #include <iosfwd>
 #include <string>
@@ -31,6 +32,10 @@ class SceneDocument {
   std::vector<Entry> objects();
   // An object by its "id", or by its path of names. Throws JsonError when there is none.
   Json& object(const std::string& idOrPath);
+
+  // A mark ("static", "active") as the built object has it: its own entry's, else its template
+  // root's (through nested templates), else `fallback`.
+  bool flagOf(const Json& node, const char* key, bool fallback) const;
 
   // Class names on an object: its template root's (through nested templates) and its own.
   std::vector<std::string> componentTypes(const Json& node) const;

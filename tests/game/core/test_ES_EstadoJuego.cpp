@@ -131,3 +131,36 @@ TEST_F(GameStateTest, ASkinnedObjectWearsTheSelectedSkinOnEveryMaterialFromItsFi
   skin.Cargar_Skin();
   EXPECT_EQ(renderer.materials()[1]->mainTexture, texturas[7]);
 }
+
+TEST_F(GameStateTest, SkinLookupsOutsideTheContentGiveNothingAndLeaveTheObjectAsItIs) {
+  auto& contenido = make("Contenido").addComponent<ES_Datos_Contenido>();
+  contenido.skinsDron = {{"Dron 0", "", 1, nullptr, 1}, {"Dron 1", "", 1, nullptr, 1}};
+  struct Caso {
+    int index;
+    TipoSkin tipo;
+    const char* nombre;  // null: nothing
+  };
+  for (const Caso& c : {Caso{1, TipoSkin::Dron, "Dron 1"}, Caso{2, TipoSkin::Dron, nullptr},
+                        Caso{-1, TipoSkin::Dron, nullptr}, Caso{0, TipoSkin::Gorro, nullptr},
+                        Caso{0, static_cast<TipoSkin>(6), nullptr}, Caso{0, static_cast<TipoSkin>(-1), nullptr}}) {
+    const ES_Skin_Contenedor* skin = contenido.ObtenerSkin_Contenedor(c.index, c.tipo);
+    if (c.nombre) {
+      ASSERT_NE(skin, nullptr) << c.index;
+      EXPECT_EQ(skin->nombre, c.nombre);
+    } else {
+      EXPECT_EQ(skin, nullptr) << c.index << " of kind " << static_cast<int>(c.tipo);
+    }
+  }
+
+  // A selection the scene has no skin for: the object keeps its own texture.
+  auto& estado = make("EstadoJuego").addComponent<ES_EstadoJuego>();
+  estado.DatosControlador().Registrar_Skin(8, TipoSkin::Dron, AccionSkin::Seleccionar);
+  auto& dron = make("Dron");
+  auto& renderer = dron.addComponent<engine::MeshRenderer>();
+  const auto propia = std::make_shared<engine::Texture>(1, 1, std::vector<std::uint8_t>{9, 9, 9, 255});
+  renderer.setSharedMaterials({std::make_shared<engine::Material>()});
+  renderer.materials()[0]->mainTexture = propia;
+  dron.addComponent<ES_ExtrasSkin>().tipoSkin = TipoSkin::Dron;
+  step();
+  EXPECT_EQ(renderer.materials()[0]->mainTexture, propia);
+}

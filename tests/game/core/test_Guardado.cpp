@@ -3,10 +3,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,60 @@ TEST_F(GuardadoTest, ExisteFollowsTheFirstSave) {
   EXPECT_TRUE(Guardado::Existe("datos", ".dat"));
   EXPECT_FALSE(Guardado::Existe("datos", ".bin"));
   EXPECT_EQ(Guardado::RutaDe("datos"), engine::Application::dataPath() + "/datos.dat");
+}
+
+// Without a profile (a normal run) the files live in the game's own folder under the XDG data home,
+// which is made by the first save; a data home that is not an absolute path is ignored.
+TEST_F(GuardadoTest, TheDataFolderIsTheGamesOwnUnderTheXdgDataHome) {
+  struct Variable {
+    const char* nombre;
+    std::optional<std::string> antes;
+    explicit Variable(const char* n) : nombre(n) {
+      if (const char* v = std::getenv(n)) antes = v;
+    }
+    ~Variable() {
+      if (antes) {
+        setenv(nombre, antes->c_str(), 1);
+      } else {
+        unsetenv(nombre);
+      }
+    }
+  };
+  const Variable home("HOME"), datos("XDG_DATA_HOME");
+  struct Restaurar {
+    std::string perfil = engine::Application::profile();
+    ~Restaurar() { engine::Application::useProfile(perfil); }
+  } restaurar;
+  engine::Application::useProfile("");
+
+  const std::string base = profile() + "/entorno";
+  struct Caso {
+    const char* xdg;  // XDG_DATA_HOME, or null for unset
+    std::string esperada;
+  };
+  const std::vector<Caso> casos = {
+      {"/xdg", base + "/xdg/encierro"},
+      {nullptr, base + "/home/.local/share/encierro"},
+      {"", base + "/home/.local/share/encierro"},
+      {"relativa/datos", base + "/home/.local/share/encierro"},
+  };
+  for (const Caso& c : casos) {
+    std::filesystem::remove_all(base);
+    setenv("HOME", (base + "/home").c_str(), 1);
+    if (!c.xdg) {
+      unsetenv("XDG_DATA_HOME");
+    } else if (*c.xdg == '/') {
+      setenv("XDG_DATA_HOME", (base + c.xdg).c_str(), 1);
+    } else {
+      setenv("XDG_DATA_HOME", c.xdg, 1);
+    }
+    EXPECT_FALSE(Guardado::Existe("datos", ".dat")) << c.esperada;
+    Guardado::Guardar("datos", ES_Datos{});
+    EXPECT_EQ(Guardado::Ruta(), c.esperada);
+    EXPECT_EQ(leer(c.esperada + "/datos.dat"), kDatosPorDefecto) << c.esperada;
+    EXPECT_TRUE(Guardado::Existe("datos", ".dat")) << c.esperada;
+  }
+  EXPECT_FALSE(std::filesystem::exists("relativa")) << "a relative data home was used";
 }
 
 TEST_F(GuardadoTest, LoadingAMissingKeyLogsOneErrorNamingItAndYieldsNothing) {

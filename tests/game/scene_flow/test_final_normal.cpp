@@ -1,10 +1,15 @@
 // The normal ending: its steps, the fading run, and the whole scene from the window to the menu.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "game/core/ES_EscenaCargando.h"
 #include "game/core/FL_Final_Normal.h"
@@ -94,21 +99,51 @@ TEST_F(FinalTest, ThePanelLeadsToTheMenuFiveSecondsLater) {
   EXPECT_EQ(world().activeSceneName(), "Menu");
 }
 
+// The real ending scene, frame by frame: the moment each step first shows, their order, the menu load
+// 5 s after the final panel, and a clean log all the way to the menu.
 TEST_F(FlowTest, TheEndingScenePlaysThroughToTheMenu) {
   world().loadSceneNow("Final");
   auto* guion = world().find("Final normal");
+  auto* carga = world().find("Carga");
   ASSERT_NE(guion, nullptr);
+  ASSERT_NE(carga, nullptr);
   engine::Ref<FL_Final_Normal> final = guion->getComponent<FL_Final_Normal>();
-  stepSeconds(2);
-  EXPECT_EQ(final->camara->cullingMask, 0) << "escaped: black";
-  EXPECT_TRUE(final->Desvaneciendo());
-  stepSeconds(2);
-  EXPECT_EQ(final->camara->cullingMask, 1) << "after the cut";
-  EXPECT_TRUE(final->enemigo->activeSelf());
-  stepSeconds(6);
-  EXPECT_TRUE(final->canvas->activeSelf());
-  stepSeconds(5.5);
+  engine::Ref<ES_EscenaCargando> cargador = carga->getComponent<ES_EscenaCargando>();
+  ASSERT_TRUE(final);
+  ASSERT_TRUE(cargador);
+  EXPECT_EQ(final->camara->cullingMask, ~0) << "everything is drawn before the escape";
+
+  struct Paso {
+    const char* nombre;
+    std::function<bool()> hecho;
+    double t = -1;
+  };
+  std::vector<Paso> pasos = {
+      {"Escapar", [&] { return final->camara->cullingMask == 0; }},
+      {"ReproducirCorriendoConcreto", [&] { return final->Desvaneciendo(); }},
+      {"Boom", [&] { return final->boom->isPlaying(); }},
+      {"CambiarToma", [&] { return final->enemigo->activeSelf() && final->camara->cullingMask == 1; }},
+      {"ReproducirSuspenso", [&] { return final->suspenso->isPlaying(); }},
+      {"ReproducirVozFinal", [&] { return final->vozFinal->isPlaying(); }},
+      {"ActivarCanvas", [&] { return final->canvas->activeSelf() && final->boomInstantaneo->isPlaying(); }},
+      {"RedireccionarEscenaMenu", [&] { return cargador->Cargando(); }},
+  };
+  for (int frame = 0; frame < 60 * 30 && world().activeSceneName() == "Final"; ++frame) {
+    step();
+    for (Paso& p : pasos)
+      if (p.t < 0 && p.hecho()) p.t = engine::Time::time();
+  }
   EXPECT_EQ(world().activeSceneName(), "Menu");
+  for (std::size_t i = 0; i < pasos.size(); ++i) {
+    EXPECT_GE(pasos[i].t, 0.0) << pasos[i].nombre << " never happened";
+    if (i > 0) {
+      EXPECT_GE(pasos[i].t, pasos[i - 1].t) << pasos[i].nombre << " before " << pasos[i - 1].nombre;
+    }
+  }
+  EXPECT_NEAR(pasos.back().t - pasos[pasos.size() - 2].t, FL_Final_Normal::kEsperaMenu, 1.5 / 60.0)
+      << "the menu load starts 5 s after the final panel";
+  EXPECT_EQ(engine::log::count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(engine::log::count(engine::LogLevel::Warning), 0u);
 }
 
 }  // namespace
