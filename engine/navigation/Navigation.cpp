@@ -202,6 +202,8 @@ bool Navigation::loadFromFile(const std::string& path) {
   return true;
 }
 
+void Navigation::sceneUnloading() { install({}); }
+
 void Navigation::sceneChanged() {
   std::vector<Vec3> vertices;
   std::vector<int> indices;

@@ -57,6 +57,9 @@ class Navigation : public Subsystem {
 
   // Subsystem passes.
   void animate(float deltaTime) override;
+  // The leaving scene's meshes go with it, so that the next scene's agents, woken before its bake,
+  // are not put on them.
+  void sceneUnloading() override;
   void sceneChanged() override;
 
   // Called by the components.

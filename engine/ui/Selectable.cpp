@@ -60,6 +60,9 @@ void Selectable::onDisable() {
   pressedBy_.clear();
   hoveredBy_.clear();
   if (Graphic* g = targetGraphic.get()) g->setTint(Color(1));
+  // A hidden control gives the keyboard focus up: left selected, a press on it once shown again
+  // would select nothing new and so never focus it.
+  if (EventSystem* es = EventSystem::current(); es && es->selected() == &object()) es->setSelected(nullptr);
 }
 
 void Selectable::applyTransitionNow() {

@@ -3,6 +3,7 @@
 // It follows its own state (normal, highlighted under the mouse, pressed, disabled) and tints its
 // target graphic with the matching colour of `colors`, fading over colors.fadeDuration real seconds.
 // A control reacts only while interactable() holds: its own flag and every canvas group above it.
+// Disabled or hidden, it drops its presses and hovers and, when selected, the selection.
 #include <set>
 
 #include "engine/core/Math.h"

@@ -28,13 +28,35 @@ struct Range {
 };
 constexpr Range kRanges[] = {{0x20, 95}, {0xA0, 96}, {0x2010, 24}};
 
+// stb_truetype reads a font where its own offsets point, unchecked: the header, the table
+// directory and every table it lists must lie inside the file (a cut file is the usual damage).
+bool tablesInside(const std::vector<unsigned char>& b, int offset) {
+  const auto u16 = [&](std::size_t at) { return static_cast<std::size_t>(b[at] << 8 | b[at + 1]); };
+  const auto u32 = [&](std::size_t at) {
+    return static_cast<std::uint64_t>(b[at]) << 24 | static_cast<std::uint64_t>(b[at + 1]) << 16 |
+           static_cast<std::uint64_t>(b[at + 2]) << 8 | b[at + 3];
+  };
+  if (offset < 0) return false;
+  const auto start = static_cast<std::size_t>(offset);
+  if (b.size() < start + 12) return false;
+  const std::size_t tables = u16(start + 4);
+  if (b.size() < start + 12 + 16 * tables) return false;
+  for (std::size_t i = 0; i < tables; ++i) {
+    const std::size_t record = start + 12 + 16 * i;
+    if (u32(record + 8) + u32(record + 12) > b.size()) return false;
+  }
+  return true;
+}
+
 std::shared_ptr<Font::File> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
   auto f = std::make_shared<Font::File>();
   f->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // The offset look-up reads up to 16 bytes (of a font collection's header).
+  if (f->bytes.size() < 16) return nullptr;
   const int offset = stbtt_GetFontOffsetForIndex(f->bytes.data(), 0);
-  if (f->bytes.empty() || offset < 0 || !stbtt_InitFont(&f->info, f->bytes.data(), offset)) return nullptr;
+  if (!tablesInside(f->bytes, offset) || !stbtt_InitFont(&f->info, f->bytes.data(), offset)) return nullptr;
   return f;
 }
 

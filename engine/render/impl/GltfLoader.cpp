@@ -146,9 +146,11 @@ class GltfReader {
     const std::size_t stride = bv.byteStride ? bv.byteStride : elementSize;
     if (bv.byteOffset > buffer.data.size() || bv.byteLength > buffer.data.size() - bv.byteOffset)
       fail(what + ": the buffer view reaches past its buffer");
+    // Counted in room left rather than bytes needed, which a huge count would wrap around.
     if (a.count > 0) {
-      const std::size_t need = a.byteOffset + stride * (a.count - 1) + elementSize;
-      if (stride < elementSize || a.byteOffset > bv.byteLength || need > bv.byteLength)
+      const std::size_t room = a.byteOffset <= bv.byteLength ? bv.byteLength - a.byteOffset : 0;
+      if (stride < elementSize || a.byteOffset > bv.byteLength || room < elementSize ||
+          a.count - 1 > (room - elementSize) / stride)
         fail(what + ": the accessor reaches past its buffer view");
     }
     return {buffer.data.data() + bv.byteOffset + a.byteOffset, stride, a.count, a.componentType, a.normalized};

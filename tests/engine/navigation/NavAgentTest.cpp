@@ -481,3 +481,40 @@ TEST_F(NavAgentTest, SceneLoadBakesOrTakesAMatchingCache) {
   EXPECT_TRUE(agentReady());
   EXPECT_NEAR(wallEnd(), 4.5f, 0.4f);
 }
+
+// The mesh of the scene being left is gone before the next scene's agents wake: they stand where
+// their scene puts them, not at the nearest point of the old floor.
+TEST_F(NavAgentTest, AgentsOfANewSceneAreNotPulledOntoTheOldScenesMesh) {
+  namespace fs = std::filesystem;
+  const std::string oldRoot = engine::Assets::contentRoot();
+  const fs::path root = fs::path(profile()) / "content";
+  fs::create_directories(root / "scenes");
+  // A floor ending a metre west of the origin; then a floor everywhere with an agent at the origin.
+  std::ofstream(root / "scenes/West.json") << R"({ "objects": [
+    { "name": "Suelo", "static": true, "position": [-6, -0.1, 0],
+      "components": [ { "type": "BoxCollider", "fields": { "size": [10, 0.2, 20] } } ] } ] })";
+  std::ofstream(root / "scenes/Open.json") << R"({ "objects": [
+    { "name": "Suelo", "static": true, "position": [0, -0.1, 0],
+      "components": [ { "type": "BoxCollider", "fields": { "size": [20, 0.2, 20] } } ] },
+    { "name": "Enemigo", "position": [0, 0, 0], "components": [ { "type": "NavAgent" } ] } ] })";
+  struct RestoreRoot {
+    std::string root;
+    ~RestoreRoot() { engine::Assets::setContentRoot(root); }
+  } restore{oldRoot};
+  engine::Assets::setContentRoot(root.string());
+  engine::BuildList list;
+  list.names = {"West", "Open"};
+  list.paths = {"scenes/West.json", "scenes/Open.json"};
+  world().setBuildList(list);
+
+  world().loadSceneNow("West");
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::samplePosition({0, 0, 0}, 2, NavMesh::kAllAreas, hit));
+  ASSERT_LT(hit.position.x, -1.0f);
+  world().loadSceneNow("Open");
+  auto* agent = world().findObjectOfType<NavAgent>();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_TRUE(agent->isOnNavMesh());
+  EXPECT_NEAR(agent->transform().position().x, 0.0f, 0.05f);
+  EXPECT_NEAR(agent->nextPosition().x, 0.0f, 0.05f);
+}

@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenGltf,
                          ::testing::Values(BrokenCase{"render/tests/not_json.gltf", "not a readable glTF"},
                                            BrokenCase{"render/tests/missing.gltf", "not a readable glTF"},
                                            BrokenCase{"render/tests/bad_index.gltf", "index points past"},
-                                           BrokenCase{"render/tests/short_buffer.gltf", "past its buffer view"}));
+                                           BrokenCase{"render/tests/short_buffer.gltf", "past its buffer view"},
+                                           BrokenCase{"render/tests/huge_count.gltf", "past its buffer view"}));
 
 }  // namespace

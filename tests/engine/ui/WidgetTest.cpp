@@ -205,6 +205,24 @@ TEST_F(WidgetTest, PressElsewhereEndsTheEdit) {
   EXPECT_EQ(EventSystem::current()->selected(), nullptr);
 }
 
+// A field hidden while it has the focus gives the selection up with it, so that once shown again a
+// press focuses it as before.
+TEST_F(WidgetTest, FieldHiddenWhileFocusedTakesTheFocusAgainWhenShown) {
+  InputField& f = makeField();
+  tap({600, 520});
+  ASSERT_TRUE(f.isFocused());
+  f.object().setActive(false);
+  step();
+  EXPECT_FALSE(f.isFocused());
+  EXPECT_EQ(EventSystem::current()->selected(), nullptr);
+  f.object().setActive(true);
+  step();
+  tap({600, 520});
+  EXPECT_TRUE(f.isFocused());
+  type("7");
+  EXPECT_EQ(f.text(), "7");
+}
+
 class ScrollTest : public WidgetTest {
  protected:
   // A 200 x 200 viewport at the origin showing a 600 x 200 content, scrolled horizontally.
