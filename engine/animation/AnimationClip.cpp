@@ -86,8 +86,15 @@ ClipCurve readCurve(const ContentReader& in, const DataNode& n, const std::strin
       const float len = glm::length(key.value);
       if (len < 1e-6f) in.fail(at, "a quaternion key must not be zero");
       key.value /= len;
-      // Keep neighbours on the same hemisphere so that blending takes the shorter arc.
-      if (!curve.keys.empty() && glm::dot(curve.keys.back().value, key.value) < 0) key.value = -key.value;
+      key.inSlope /= len;
+      key.outSlope /= len;
+      // Keep neighbours on the same hemisphere so that blending takes the shorter arc. -q is the same
+      // rotation as q; its slopes turn with it.
+      if (!curve.keys.empty() && glm::dot(curve.keys.back().value, key.value) < 0) {
+        key.value = -key.value;
+        key.inSlope = -key.inSlope;
+        key.outSlope = -key.outSlope;
+      }
     }
     curve.keys.push_back(key);
   }

@@ -166,7 +166,9 @@ void TimelinePlayer::collect(const Segment& s, std::vector<Firing>& out) const {
 
   auto trackEvents = [&](const AnimationClip* clip, double start, const Ref<SceneObject>& target) {
     if (!clip || clip->events.empty() || s.to < start) return;
-    const bool entering = s.from - start <= 0;
+    // A segment that begins before the track includes the track's first instant. One that begins
+    // exactly at it does not (the segment that ended there fired it), unless playback starts there.
+    const bool entering = s.from < start;
     clip->forEachEventBetween(std::max(0.0, s.from - start), s.to - start, entering || s.includeFrom, clip->loop,
                               [&](const ClipEvent& e, double at) {
                                 out.push_back({start + at, Source::ClipEvent, 0, e, target});
@@ -272,7 +274,9 @@ void TimelinePlayer::advance(float deltaTime) {
   const int jumps = jumps_;
   for (const Firing& f : firing) {
     fire(f, played.get());
-    if (jumps_ != jumps || state_ != State::Playing) break;  // a receiver moved, stopped or paused playback
+    // A receiver that moved or stopped playback ends the firing: what is left was jumped over. A pause
+    // does not: resuming goes on from the time already reached, so the rest of the frame fires now.
+    if (jumps_ != jumps) break;
   }
   if (ended && wrapMode == TimelineWrap::None && jumps_ == jumps && state_ == State::Playing) stop();
 }

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Throws ContentError naming the file when the stream cannot be decoded.
+// Throws ContentError naming the file when the stream cannot be decoded, and before decoding when the
+// file is not one whole, undamaged logical stream (every page's length, order and checksum are checked).
 PcmSound decodeOggVorbis(const std::uint8_t* data, std::size_t size, const std::string& nameForErrors);
 
 }  // namespace engine

@@ -50,6 +50,16 @@ TEST(AnimationClipTest, RotationKeysInEulerAnglesOrQuaternions) {
   EXPECT_NEAR(math::angleBetween(c->curves[0].sampleRotation(0.5f), math::euler(0, 180, 0)), 0.0f, 0.01f);
   EXPECT_FALSE(c->curves[1].euler);
   EXPECT_NEAR(math::angleBetween(c->curves[1].sampleRotation(0.5f), math::euler(0, 45, 0)), 0.0f, 0.01f);
+
+  // -q is the same rotation as q: a tangent key written on the other hemisphere, with its slopes,
+  // must give the same curve as the one written on this side.
+  auto h = clip(R"({"length": 1, "curves": [
+      {"property": "rotation", "interpolation": "tangent", "keys": [{"t": 0, "value": [0, 0, 0, 1]},
+          {"t": 1, "value": [0, 0.70710678, 0, 0.70710678], "in": [0, 1.5, 0, -0.5]}]},
+      {"property": "rotation", "interpolation": "tangent", "keys": [{"t": 0, "value": [0, 0, 0, 1]},
+          {"t": 1, "value": [0, -0.70710678, 0, -0.70710678], "in": [0, -1.5, 0, 0.5]}]}]})");
+  for (float t : {0.25f, 0.5f, 0.75f})
+    EXPECT_NEAR(math::angleBetween(h->curves[0].sampleRotation(t), h->curves[1].sampleRotation(t)), 0.0f, 0.01f) << t;
 }
 
 TEST(AnimationClipTest, ActivationIsStepped) {

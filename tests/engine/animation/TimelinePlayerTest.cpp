@@ -146,6 +146,27 @@ TEST_F(TimelinePlayerTest, ALoopFiresEachPassAFrameCovers) {
   EXPECT_NEAR(p.time(), 0.0, 1e-6);
 }
 
+TEST_F(TimelinePlayerTest, ATrackFiresItsClipEventsOnce) {
+  // The track starts at 0.5 s with events at its first instant and half way through its clip.
+  const char* json = R"({"duration": 2, "animations": [{"start": 0.5, "clip": {"length": 1,
+      "events": [{"t": 0, "op": "Hit"}, {"t": 0.5, "op": "HitInt", "arg": 1}]}}]})";
+  struct Case {
+    float dt;
+    int frames;
+  } cases[] = {{0.25f, 8}, {1.0f / 60, 120}, {0.3f, 7}};  // 0.25 s frames end exactly at the track's start
+  for (const Case& c : cases) {
+    SceneObject& o = make("Pista");
+    auto& probe = o.addComponent<AnimProbe>();
+    auto& p = o.addComponent<TimelinePlayer>();
+    p.timeline = Timeline::fromText(json, "track.timeline.json");
+    step(c.frames, c.dt);
+    EXPECT_EQ(probe.count("Hit"), 1) << "frames of " << c.dt << " s";
+    EXPECT_EQ(probe.count("HitInt 1"), 1) << "frames of " << c.dt << " s";
+    world().destroy(o);
+    step(1, 0);
+  }
+}
+
 TEST_F(TimelinePlayerTest, StopPauseAndPlay) {
   TimelinePlayer& p =
       player(R"({"duration": 3, "markers": [{"time": 0, "op": "Hit"}, {"time": 2, "op": "HitInt", "arg": 2}]})");
@@ -176,6 +197,20 @@ TEST_F(TimelinePlayerTest, StopPauseAndPlay) {
   p.setEnabled(true);
   step();
   EXPECT_EQ(probe_->count("HitInt 2"), 1);
+}
+
+TEST_F(TimelinePlayerTest, AMarkerThatPausesLetsTheRestOfItsFrameFire) {
+  // Resuming goes on after the pausing marker's time, so markers of that frame left unfired would
+  // never fire at all.
+  TimelinePlayer& p = player(R"({"duration": 3, "markers": [
+      {"time": 1, "target": "", "component": "TimelinePlayer", "op": "Pause"},
+      {"time": 1, "op": "Hit"}, {"time": 2, "op": "HitInt", "arg": 2}]})");
+  playTo(p, 1.0);
+  EXPECT_TRUE(p.isPaused());
+  EXPECT_EQ(probe_->calls, std::vector<std::string>{"Hit"});
+  p.resume();
+  step(90);
+  EXPECT_EQ(probe_->calls, (std::vector<std::string>{"Hit", "HitInt 2"}));
 }
 
 TEST_F(TimelinePlayerTest, SceneItemsBindByReference) {

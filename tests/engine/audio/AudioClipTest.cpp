@@ -27,7 +27,7 @@ void put32(Bytes& b, std::uint32_t v) {
   put16(b, v >> 16);
 }
 void tag(Bytes& b, const char* t) {
-  b.insert(b.end(), t, t + 4);
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));  // insert() trips GCC 12 at -O3
 }
 
 struct WavSpec {
@@ -255,15 +255,42 @@ TEST(AudioOgg, DecodesAVorbisStream) {
   EXPECT_NEAR(clip->length(), 0.5, 0.01);
 
   std::ifstream in(path, std::ios::binary);
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  bytes.resize(bytes.size() / 8);  // the headers survive, the sound does not
-  Bytes garbage(200, 0x55);
-  for (const Bytes& bad : {garbage, Bytes(bytes.begin(), bytes.begin() + 30)}) {
+  const Bytes good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // tono.ogg has three pages: identification header at 0, comment and setup headers at 58, sound at
+  // 3381 (the last page, 4013 bytes in all).
+  ASSERT_EQ(good.size(), 4013u);
+  auto changed = [&](std::size_t offset, std::uint8_t value) {
+    Bytes b = good;
+    b[offset] = value;
+    return b;
+  };
+  Bytes trailing = good;
+  trailing.insert(trailing.end(), {'O', 'g', 'g', 'S'});
+  struct Case {
+    const char* what;
+    Bytes file;
+    const char* expected;
+  } cases[] = {
+      {"garbage", Bytes(200, 0x55), "page 1 (offset 0) does not start with \"OggS\""},
+      {"cut in the first header", Bytes(good.begin(), good.begin() + 20), "truncated: page 1 (offset 0) needs 27"},
+      {"cut in the setup header", Bytes(good.begin(), good.begin() + 501), "truncated: page 2 (offset 58) declares"},
+      {"cut at a page boundary", Bytes(good.begin(), good.begin() + 3381), "ends after page 2 (offset 58) without"},
+      // The decoder crashes (or hangs) on these two damaged setup headers: they must not reach it.
+      {"a setup header that crashed the decoder", changed(162, 0x80), "page 2 (offset 58): checksum"},
+      {"another one", changed(106, 0x00), "page 2 (offset 58): checksum"},
+      {"a byte of the sound changed", changed(3700, good[3700] ^ 0x01), "page 3 (offset 3381): checksum"},
+      {"a page number changed", changed(3381 + 18, 7), "page number 7 follows 1"},
+      {"bytes after the last page", trailing, "4 bytes after the last page"},
+      {"a page of another stream", changed(58 + 14, good[58 + 14] ^ 0x01), "page 2 (offset 58) belongs to a second"},
+  };
+  for (const Case& c : cases) {
     try {
-      decodeOggVorbis(bad.data(), bad.size(), "roto.ogg");
-      ADD_FAILURE() << "a broken stream was accepted";
+      decodeOggVorbis(c.file.data(), c.file.size(), "roto.ogg");
+      ADD_FAILURE() << c.what << ": accepted";
     } catch (const ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find("roto.ogg: not a usable Ogg Vorbis file"), std::string::npos) << e.what();
+      const std::string error = e.what();
+      EXPECT_NE(error.find("roto.ogg: not a usable Ogg Vorbis file: "), std::string::npos) << c.what << ": " << error;
+      EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
     }
   }
 }
