@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Utilidades.h"
@@ -104,6 +105,16 @@ void FP_CameraLook::update() {
       yawInput = look.x;
       pitchInput = look.y;
     } else {
+      // The window holds the mouse while it looks, so that turning never stops at the window's edge;
+      // Escape lets it go and a click takes it again.
+      if (engine::Window::isOpen()) {
+        if (engine::Input::getKeyDown(engine::Key::Escape)) {
+          engine::Window::setMouseCaptured(false);
+        } else if (!engine::Window::mouseCaptured() && (!mouseTaken_ || engine::Input::getMouseButtonDown(0))) {
+          engine::Window::setMouseCaptured(true);
+          mouseTaken_ = true;
+        }
+      }
       yawInput = engine::Input::getAxis("Mouse X") * 10;
       pitchInput = engine::Input::getAxis("Mouse Y") * 10;
     }

@@ -95,4 +95,5 @@ class FP_CameraLook : public engine::Component {
   engine::Ref<FP_FootSteps> footSteps;
   float guardada_ = -1;  // the sensitivity last written to the stored settings
   bool hayGuardada_ = false;
+  bool mouseTaken_ = false;  // the desktop look has taken the mouse once
 };
