@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -89,6 +91,12 @@ bool Application::openUrl(const std::string& url) {
     log::warning("cannot start xdg-open to show " + url);
     return false;
   }
+  // Reaped when it ends, so that every address opened does not leave a finished process behind.
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
   return true;
 }
 

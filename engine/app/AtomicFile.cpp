@@ -31,8 +31,12 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    error = temp + ": " + std::strerror(errno);
+  // Closed whether or not the flush worked, so that a failing disk does not leak descriptors.
+  const bool synced = ::fsync(fd) == 0;
+  const int syncError = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!synced || !closed) {
+    error = temp + ": " + std::strerror(synced ? errno : syncError);
     ::unlink(temp.c_str());
     return false;
   }

@@ -1,5 +1,6 @@
 #include "engine/app/StoredSettings.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -99,7 +100,16 @@ std::string StoredSettings::getString(const std::string& key, const std::string&
 }
 
 void StoredSettings::setInt(const std::string& key, int value) { set(key, value); }
-void StoredSettings::setFloat(const std::string& key, float value) { set(key, value); }
+void StoredSettings::setFloat(const std::string& key, float value) {
+  // The file cannot hold NaN or infinity (JSON writes null), and one such entry would make the whole
+  // file unreadable at the next start.
+  if (!std::isfinite(value)) {
+    log::warning("the stored setting \"" + key + "\" is left as it was: " + std::to_string(value) +
+                 " cannot be stored");
+    return;
+  }
+  set(key, value);
+}
 void StoredSettings::setString(const std::string& key, const std::string& value) { set(key, value); }
 
 void StoredSettings::remove(const std::string& key) {

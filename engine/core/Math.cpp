@@ -30,10 +30,13 @@ float wrap360(float a) {
 Vec3 eulerAngles(const Quat& q) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
   // glm is column-major: m[col][row].
-  const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-  float x = std::asin(sx);
+  // Pitch from both its sine and its cosine: asin alone loses the precision near +-90 degrees that
+  // the other two angles need, and only a true gimbal lock may fold the roll into the heading.
+  const float sx = -m[2][1];
+  const float cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+  float x = std::atan2(sx, cx);
   float y, z;
-  if (std::abs(sx) < 0.9999f) {
+  if (cx > 1e-6f) {
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   } else {

@@ -33,7 +33,8 @@ class Object {
   friend class SceneObject;
   std::shared_ptr<Token> token_;
   std::uint64_t id_;
-  bool destroyPending_ = false;
+  bool destroyPending_ = false;  // asked for itself, or (scene objects, components) through its object or a parent
+  bool destroyAsked_ = false;    // asked for itself
 };
 
 template <class T>

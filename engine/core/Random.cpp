@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {
@@ -25,7 +26,8 @@ int rangeOf(RandomStream& s, int lo, int hi) {
 
 float rangeOf(RandomStream& s, float lo, float hi) {
   if (hi <= lo) return lo;
-  return lo + (hi - lo) * s.value();
+  // At value() == 1 the rounding of lo + (hi - lo) can land a hair above hi.
+  return std::min(hi, lo + (hi - lo) * s.value());
 }
 }  // namespace
 

@@ -46,10 +46,24 @@ const FieldInfo* ClassInfo::field(const std::string& n) const {
   return nullptr;
 }
 
+namespace {
+// Operations every component class has, found after its own and its bases'.
+const std::vector<OperationInfo>& componentOperations() {
+  static const std::vector<OperationInfo> ops = {
+      {"SetEnabled", ArgKind::Bool,
+       [](Object& o, const Value& v) { dynamic_cast<Component&>(o).setEnabled(detail::ArgTraits<bool>::from(v)); }},
+  };
+  return ops;
+}
+}  // namespace
+
 const OperationInfo* ClassInfo::operation(const std::string& n) const {
   for (const ClassInfo* c = this; c; c = c->base())
     for (const auto& o : c->operations_)
       if (o.name == n) return &o;
+  if (type_ && *type_ == typeid(SceneObject)) return nullptr;
+  for (const auto& o : componentOperations())
+    if (o.name == n) return &o;
   return nullptr;
 }
 

@@ -100,7 +100,8 @@ struct Wait {
   void await_resume() const noexcept {}
 };
 
-// Real (unscaled) seconds; runs on while the game is paused.
+// Real seconds (Time::realtimeSinceStartup(), not capped like frame times); runs on while the game
+// is paused.
 struct WaitRealtime {
   explicit WaitRealtime(float s) : seconds(s) {}
   float seconds;

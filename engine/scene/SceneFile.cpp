@@ -1,4 +1,5 @@
 // Building scene objects from content files (scenes and templates) and cloning live objects.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -80,7 +81,12 @@ class SceneBuilder : public LoadContext {
       } catch (const ContentError& e) {
         fail(e.what());
       }
-      SceneBuilder inner(world_, tmpl->document().path());
+      const std::string& templateFile = tmpl->document().path();
+      if (templateFile == file_ || std::find(outerFiles_.begin(), outerFiles_.end(), templateFile) != outerFiles_.end())
+        fail("the template \"" + node["template"].asString() + "\" contains itself");
+      SceneBuilder inner(world_, templateFile);
+      inner.outerFiles_ = outerFiles_;
+      inner.outerFiles_.push_back(file_);
       obj = inner.buildObject(tmpl->root(), parent);
       inner.resolveAll();
       if (node.has("name")) obj->setName(name);
@@ -256,6 +262,7 @@ class SceneBuilder : public LoadContext {
 
   World& world_;
   std::string file_;
+  std::vector<std::string> outerFiles_;  // the files whose templates are being built into this one
   std::string objectPath_, component_, field_;
   std::map<std::string, SceneObject*> ids_;
   std::vector<Fixup> fixups_;
@@ -325,8 +332,8 @@ SceneObject& World::cloneInto(const SceneObject& original, SceneObject* parent, 
         dst->transform_.localScale_ = src.transform_.localScale_;
         dst->parent_ = newParent;
         map.map[&src] = dst.get();
+        // Whatever is still there is copied, also what is to be destroyed at the end of this frame.
         for (const auto& c : src.components_) {
-          if (c->destroyPending()) continue;
           const ClassInfo* info = c->classInfo();
           if (!info || !info->creatable()) {
             log::warning("\"" + src.path() + "\": " + c->className() + " is not registered and is not copied");
@@ -339,8 +346,7 @@ SceneObject& World::cloneInto(const SceneObject& original, SceneObject* parent, 
           pairs.emplace_back(c.get(), copy.get());
           dst->components_.push_back(std::move(copy));
         }
-        for (const auto& child : src.children_)
-          if (!child->destroyPending()) dst->children_.push_back(copyTree(*child, dst.get()));
+        for (const auto& child : src.children_) dst->children_.push_back(copyTree(*child, dst.get()));
         return dst;
       };
   auto root = copyTree(original, parent);

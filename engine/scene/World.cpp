@@ -63,10 +63,17 @@ struct World::Scheduler {
     r.wait = WaitKind::None;
     r.condition = nullptr;
     r.awaited.reset();
-    for (auto& other : routines) {
-      if (other.get() != &r && other->wait == WaitKind::Routine && other->awaited.get() == &r) {
-        other->awaited.reset();
+    // Waking a waiter may start or end routines: walk the list by index, holding each entry.
+    for (std::size_t i = 0; i < routines.size(); ++i) {
+      std::shared_ptr<RoutineState> other = routines[i];
+      if (other.get() == &r || other->stopped || other->wait != WaitKind::Routine || other->awaited.get() != &r)
+        continue;
+      other->awaited.reset();
+      // An end that comes from the waiter's own object leaving the active hierarchy ends the waiter too.
+      if (other->owner->object().activeInHierarchy()) {
         resume(*other);
+      } else {
+        stop(*other);
       }
     }
     if (error) std::rethrow_exception(error);
@@ -78,9 +85,16 @@ struct World::Scheduler {
     finish(r);
   }
 
+  // Every routine of the owner is marked before any ends, so that one of them waiting for another
+  // is not woken by that end.
   void stopAllOf(const Component* owner) {
-    for (std::size_t i = 0; i < routines.size(); ++i)
-      if (routines[i]->owner == owner && !routines[i]->done) stop(*routines[i]);
+    std::vector<std::shared_ptr<RoutineState>> mine;
+    for (const auto& r : routines)
+      if (r->owner == owner && !r->done) {
+        r->stopped = true;
+        mine.push_back(r);
+      }
+    for (const auto& r : mine) finish(*r);
   }
 
   void compact() {
@@ -93,7 +107,7 @@ struct World::Scheduler {
       case WaitKind::Scaled:
         return phase == WaitKind::Frame && frame > r.sinceFrame && Time::time() + kTimeEpsilon >= r.until;
       case WaitKind::Realtime:
-        return phase == WaitKind::Frame && frame > r.sinceFrame && Time::unscaledTime() + kTimeEpsilon >= r.until;
+        return phase == WaitKind::Frame && frame > r.sinceFrame && Time::realtimeSinceStartup() + kTimeEpsilon >= r.until;
       case WaitKind::Frame:
         return phase == WaitKind::Frame && frame > r.sinceFrame;
       case WaitKind::Condition:
@@ -194,7 +208,8 @@ void suspendOn(Routine::Handle h, WaitKind kind, double until, std::function<boo
   r->condition = std::move(condition);
 }
 double scaledNow() { return Time::time(); }
-double realNow() { return Time::unscaledTime(); }
+// The real clock, not the capped frame time: a long frame counts in full.
+double realNow() { return Time::realtimeSinceStartup(); }
 }  // namespace detail
 
 // ---------------------------------------------------------------- subsystems
@@ -286,23 +301,32 @@ void World::reparent(SceneObject& o, SceneObject* newParent, bool worldPositionS
   const Vec3 pos = o.transform_.position();
   const Quat rot = o.transform_.rotation();
   const Vec3 scale = o.transform_.lossyScale();
+  const bool survivor = o.survivesSceneLoads();
   auto& from = siblingsOf(o);
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &o; });
   std::unique_ptr<SceneObject> moving = std::move(*it);
   from.erase(it);
   o.parent_ = newParent;
   if (!newParent) {
+    // A child taken out of a survivor's tree stays with the survivors, as it was.
+    o.survivor_ = survivor;
     roots_.push_back(std::move(moving));
   } else {
     newParent->children_.push_back(std::move(moving));
     o.survivor_ = false;
   }
   o.markPoseChanged();
+  if (o.destroyPending_ || (newParent && newParent->destroyPending_))
+    refreshDestroyPending(o, newParent && newParent->destroyPending_);
   if (worldPositionStays) {
     o.transform_.setRotation(rot);
     o.transform_.setPosition(pos);
+    // Mirrored parents have negative scales; a parent squashed flat to 0 keeps the child as it is.
     const Vec3 parentScale = newParent ? newParent->transform_.lossyScale() : Vec3(1);
-    o.transform_.setLocalScale(scale / glm::max(parentScale, Vec3(1e-9f)));
+    Vec3 local = scale;
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(parentScale[i]) > 1e-9f) local[i] /= parentScale[i];
+    o.transform_.setLocalScale(local);
   }
   touchStructure();
   o.refreshActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
@@ -366,19 +390,21 @@ void World::sleepComponents(SceneObject& o) {
 }
 
 void World::markDestroyPending(Object& target) {
+  target.destroyAsked_ = true;
   target.destroyPending_ = true;
-  if (auto* o = dynamic_cast<SceneObject*>(&target)) {
-    std::function<void(SceneObject&)> mark = [&](SceneObject& x) {
-      x.destroyPending_ = true;
-      for (auto& c : x.components_) c->destroyPending_ = true;
-      for (auto& ch : x.children_) mark(*ch);
-    };
-    mark(*o);
-  }
+  if (auto* o = dynamic_cast<SceneObject*>(&target)) refreshDestroyPending(*o, true);
+}
+
+// An object goes at the end of the frame with the tree it is in then: it is doomed when it or one of
+// its parents was asked to go, and a component when it or its object was.
+void World::refreshDestroyPending(SceneObject& o, bool parentPending) {
+  o.destroyPending_ = o.destroyAsked_ || parentPending;
+  for (auto& c : o.components_) c->destroyPending_ = c->destroyAsked_ || o.destroyPending_;
+  for (auto& ch : o.children_) refreshDestroyPending(*ch, o.destroyPending_);
 }
 
 void World::destroy(Object& target, float delay) {
-  if (target.destroyPending_) return;
+  if (target.destroyAsked_) return;
   if (delay > 0) {
     destroyQueue_.push_back({Ref<Object>(&target), Time::time() + delay});
     return;
@@ -458,7 +484,7 @@ void World::runDestruction() {
       Object* target = p.target.get();
       if (!target) continue;
       if (p.at >= 0) {
-        if (target->destroyPending_) continue;  // destroyed outright meanwhile: taken already
+        if (target->destroyAsked_) continue;  // destroyed outright meanwhile: taken already
         markDestroyPending(*target);
       }
       if (auto* o = dynamic_cast<SceneObject*>(target)) {

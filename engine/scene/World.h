@@ -174,6 +174,8 @@ class World {
   int activeSceneIndex() const { return build_.indexOf(activeScene_); }
   // Replaces the active scene with the named one (or a path to a scene file) at once. Throws
   // ContentError when the file cannot be loaded; the current scene is then left as it was.
+  // Only between frames (start-up, tools): the old scene's components go at once, so from inside a
+  // frame (a callback, routine or event) use loadScene().
   void loadSceneNow(const std::string& nameOrPath);
   // Replaces the active scene at the end of this frame. A scene that cannot be loaded logs an error
   // and the current scene goes on.
@@ -225,6 +227,7 @@ class World {
   void runFixedStep();
   void runDestruction();
   void markDestroyPending(Object& target);
+  void refreshDestroyPending(SceneObject& o, bool parentPending);
   void destroyNow(SceneObject& o);
   void destroyNow(Component& c);
   void swapScene(std::vector<std::unique_ptr<SceneObject>> newRoots, const std::string& name);

@@ -26,3 +26,11 @@ TEST(RandomSource, RangesAndSeeding) {
   EXPECT_EQ(Random::range(0, 1000000), a);
   EXPECT_EQ(Random::explicitSeed(), 7u);
 }
+
+TEST(RandomSource, FloatRangesNeverPassTheirTop) {
+  // Seed 8280086 draws exactly 1 first; -5 + (-0.2 - -5) * 1 rounds to just above -0.2 in floats.
+  Random::seed(8280086);
+  EXPECT_EQ(Random::value(), 1.0f);
+  Random::seed(8280086);
+  EXPECT_EQ(Random::range(-5.0f, -0.2f), -0.2f);
+}

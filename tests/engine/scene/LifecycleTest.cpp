@@ -114,6 +114,30 @@ TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
   EXPECT_EQ(world().find("O"), nullptr);
 }
 
+TEST_F(Lifecycle, DestructionFollowsTheHierarchyAtTheEndOfTheFrame) {
+  // A child moved out of a doomed parent in the same frame stays; one moved under it goes with it.
+  auto& doomed = make("Doomed");
+  auto& leaving = make("Leaving", &doomed);
+  auto& joining = make("Joining");
+  auto& keeper = make("Keeper");
+  rec(leaving, "leaving");
+  rec(joining, "joining");
+  step();
+  take();
+  engine::Ref<SceneObject> leavingRef(leaving), joiningRef(joining), doomedRef(doomed);
+  world().destroy(doomed);
+  leaving.transform().setParent(&keeper.transform());
+  joining.transform().setParent(&doomed.transform());
+  EXPECT_FALSE(leaving.destroyPending());
+  EXPECT_TRUE(joining.destroyPending());
+  step();
+  EXPECT_FALSE(doomedRef);
+  EXPECT_FALSE(joiningRef);
+  ASSERT_TRUE(leavingRef);
+  EXPECT_EQ(world().find("Keeper/Leaving"), &leaving);
+  EXPECT_THAT(take(), ElementsAre("leaving.update", "leaving.lateUpdate", "joining.onDisable", "joining.onDestroy"));
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsScaledTime) {
   auto& o = make("O");
   engine::Ref<SceneObject> h(o);

@@ -46,14 +46,23 @@ struct Sequencer : Component {
     co_await startRoutine(Steps());
     log.push_back("outer done@" + std::to_string(Time::frameCount()));
   }
-  Routine RealWait() {
-    co_await WaitRealtime(0.1f);
+  Routine RealWait(float seconds = 0.1f) {
+    co_await WaitRealtime(seconds);
     log.push_back("real@" + std::to_string(Time::frameCount()));
   }
   Routine Throws() {
     co_await NextFrame();
     throw std::runtime_error("boom");
   }
+  Routine OneFrame() { co_await NextFrame(); }
+  // Waits for `other`, then starts `extra` more routines from inside the wake-up.
+  Routine AwaitThenSpawn(RoutineHandle other, int extra) {
+    co_await other;
+    ++wakes;
+    log.push_back("woke@" + std::to_string(Time::frameCount()));
+    for (int i = 0; i < extra; ++i) startRoutine(Ticker());
+  }
+  static inline int wakes = 0;  // outlives the component, for waiters on destroyed objects
   void Ping() { log.push_back("ping@" + std::to_string(Time::frameCount())); }
 };
 static const ComponentClass<Sequencer> registration("Sequencer", [](auto& c) { c.operation("Ping", &Sequencer::Ping); });
@@ -124,6 +133,12 @@ TEST_F(Routines, TimeScaleZeroFreezesScaledWaitsButNotRealOnes) {
   EXPECT_EQ(seq().log.back(), "after0.5@91");
 }
 
+TEST_F(Routines, RealWaitsCountLongFramesInFull) {
+  seq().startRoutine(seq().RealWait(1.0f));
+  step(1, 2.0);  // game time takes a third of a second of it
+  EXPECT_THAT(seq().log, ElementsAre("real@1"));
+}
+
 TEST_F(Routines, ConditionIsCheckedOncePerFrame) {
   seq().startRoutine(seq().WaitFlag());
   step(3);
@@ -138,6 +153,52 @@ TEST_F(Routines, WaitingForAnotherRoutine) {
   seq().startRoutine(seq().Outer());
   step(31);
   EXPECT_THAT(seq().log, ElementsAre("begin@1", "after0@2", "after0.5@32", "outer done@32"));
+}
+
+TEST_F(Routines, AWaiterWokenByAnEndMayStartMoreRoutines) {
+  // The waiter wakes while the ended routine's waiters are being looked for, with other routines
+  // behind it, and starts more than the list has room for.
+  auto inner = seq().startRoutine(seq().OneFrame());
+  seq().startRoutine(seq().AwaitThenSpawn(inner, 64));
+  seq().startRoutine(seq().Ticker());
+  step();
+  EXPECT_THAT(seq().log, ElementsAre("woke@1"));
+  EXPECT_EQ(seq().ticks, 2 + 64);  // the first ticker twice, each new one at its start
+  step();
+  EXPECT_EQ(seq().ticks, 2 + 64 + 65) << "the routines started on waking run on";
+}
+
+TEST_F(Routines, WaitersOnTheSameObjectDoNotRunOnAfterItStops) {
+  // The awaited routine is older than its waiter, so it is stopped first when the object goes.
+  struct Case {
+    const char* how;
+    void (*stop)(Sequencer&);
+  };
+  const Case cases[] = {
+      {"deactivated", [](Sequencer& s) { s.object().setActive(false); }},
+      {"destroyed", [](Sequencer& s) { s.world().destroy(s.object()); }},
+      {"stopAllRoutines", [](Sequencer& s) { s.stopAllRoutines(); }},
+  };
+  for (const Case& c : cases) {
+    Sequencer& s = make(c.how).addComponent<Sequencer>();
+    auto ticker = s.startRoutine(s.Ticker());
+    auto waiter = s.startRoutine(s.AwaitThenSpawn(ticker, 1));
+    step();
+    Sequencer::wakes = 0;
+    c.stop(s);
+    step();
+    EXPECT_FALSE(waiter.running()) << c.how;
+    EXPECT_EQ(Sequencer::wakes, 0) << c.how << ": the waiter ran on after its object stopped it";
+  }
+}
+
+TEST_F(Routines, StoppingAnAwaitedRoutineByHandleWakesItsWaiter) {
+  auto ticker = seq().startRoutine(seq().Ticker());
+  auto waiter = seq().startRoutine(seq().AwaitThenSpawn(ticker, 0));
+  step();
+  seq().stopRoutine(ticker);
+  EXPECT_THAT(seq().log, ElementsAre("woke@1"));
+  EXPECT_FALSE(waiter.running());
 }
 
 TEST_F(Routines, ErrorsInsideRoutinesReachTheFrameLoop) {

@@ -67,7 +67,8 @@ TEST_F(SceneFiles, FieldsReferencesAndEventsAreRead) {
         "list": ["#b", null, {"ref": "a"}],
         "points": [{"weight": 2, "spot": "#b"}],
         "onFire": [{"target": "#b", "component": "Holder", "op": "Add", "arg": 4},
-                   {"target": "#cam", "op": "SetActive", "arg": false}]}}]},
+                   {"target": "#cam", "op": "SetActive", "arg": false},
+                   {"target": "#cam", "component": "Camera", "op": "SetEnabled", "arg": false}]}}]},
     {"id": "b", "name": "B", "components": [{"type": "Holder"}]},
     {"id": "cam", "name": "Cam", "components": [{"type": "Camera", "fields": {"fieldOfView": 45}}]}
   ]})");
@@ -95,6 +96,7 @@ TEST_F(SceneFiles, FieldsReferencesAndEventsAreRead) {
   h->onFire.invoke();
   EXPECT_EQ(b->hits, 4);
   EXPECT_FALSE(roots[2]->activeSelf());
+  EXPECT_FALSE(roots[2]->getComponent<Camera>()->enabled()) << "every component can be switched by a binding";
   EXPECT_EQ(listened, 1);
 }
 
@@ -168,6 +170,26 @@ TEST_F(SceneFiles, CloneRemapsReferencesInsideTheCopy) {
   EXPECT_EQ(copy.transform().position(), Vec3(5, 0, 0));
 }
 
+TEST_F(SceneFiles, CloneOfAnObjectDestroyedThisFrameIsWhole) {
+  // Destruction waits for the end of the frame, so an object asked to go can still be copied (the
+  // copy replaces it, say): the copy gets every component and child and is not doomed with it.
+  auto roots = loadText(R"({"objects": [
+    {"id": "root", "name": "Root", "components": [{"type": "Holder", "fields": {"partner": "#kid", "count": 7}}],
+     "children": [{"id": "kid", "name": "Kid", "components": [{"type": "Holder"}]}]}]})");
+  world().destroy(*roots[0]);
+  Ref<SceneObject> copy(world().instantiate(*roots[0], Vec3(1, 0, 0), Quat(1, 0, 0, 0)));
+  step();
+  ASSERT_TRUE(copy);
+  auto* h = copy->getComponent<Holder>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->count, 7);
+  ASSERT_EQ(copy->transform().childCount(), 1u);
+  SceneObject& kid = copy->transform().child(0).object();
+  EXPECT_NE(kid.getComponent<Holder>(), nullptr);
+  EXPECT_EQ(h->partner.get(), &kid);
+  EXPECT_EQ(world().find("Root"), copy.get());
+}
+
 TEST_F(SceneFiles, TemplatesInstantiateWithTheirOwnIds) {
   const std::string dir = profile() + "/content/templates";
   std::filesystem::create_directories(dir);
@@ -184,6 +206,25 @@ TEST_F(SceneFiles, TemplatesInstantiateWithTheirOwnIds) {
   EXPECT_EQ(b.getComponent<Holder>()->partner.get(), &b);
   EXPECT_EQ(roots.at(0)->name(), "Moneda");
   EXPECT_EQ(roots.at(0)->transform().position(), Vec3(0, 2, 0));
+}
+
+TEST_F(SceneFiles, ATemplateThatContainsItselfIsRefused) {
+  const std::string dir = profile() + "/content/templates";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/Loop.json") << R"({"object": {"name": "Loop", "children": [{"template": "templates/Mid"}]}})";
+  std::ofstream(dir + "/Mid.json") << R"({"object": {"name": "Mid", "children": [{"template": "templates/Loop"}]}})";
+  const std::string saved = Assets::contentRoot();
+  Assets::setContentRoot(profile() + "/content");
+  std::string message;
+  try {
+    loadText(R"({"objects": [{"template": "templates/Loop"}]})");
+  } catch (const ContentError& e) {
+    message = e.what();
+  }
+  Assets::setContentRoot(saved);
+  Assets::clearCache();
+  EXPECT_THAT(message, HasSubstr("the template \"templates/Loop\" contains itself"));
+  EXPECT_TRUE(world().roots().empty());
 }
 
 TEST_F(SceneFiles, HandlesReadEmptyOnceTheTargetIsDestroyed) {

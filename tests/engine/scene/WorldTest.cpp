@@ -46,6 +46,11 @@ TEST_F(Transforms, ChildrenFollowTheirParentAndKeepWorldPoseWhenMoved) {
   expectNear(child.transform().position(), {3, 0, 0});
   child.transform().setParent(&parent.transform(), false);
   expectNear(child.transform().localPosition(), {3, 0, 0});
+  auto& mirror = make("Mirror");
+  mirror.transform().setLocalScale({-1, 2, 1});
+  child.transform().setParent(&mirror.transform());
+  expectNear(child.transform().localScale(), {-1, 0.5f, 1});
+  expectNear(child.transform().lossyScale(), {1, 1, 1});
   expectNear(parent.transform().inverseTransformPoint(child.transform().position()), {3, 0, 0});
 }
 
@@ -109,6 +114,21 @@ TEST_F(SceneLoading, BackgroundLoadRisesToNinetyPercentThenSwaps) {
   EXPECT_NE(world().find("InTwo"), nullptr);
   EXPECT_EQ(world().find("InOne"), nullptr);
   EXPECT_NE(world().find("Keeper"), nullptr) << "objects marked to survive stay";
+}
+
+TEST_F(SceneLoading, ChildrenTakenOutOfASurvivorSurviveToo) {
+  auto& keeper = make("Keeper");
+  auto& kept = make("Kept", &keeper);
+  auto& visitor = make("Visitor");
+  world().keepAcrossScenes(keeper);
+  kept.transform().setParent(nullptr);
+  visitor.transform().setParent(&keeper.transform());
+  visitor.transform().setParent(nullptr);
+  world().loadScene("Two");
+  step();
+  EXPECT_NE(world().find("Kept"), nullptr);
+  EXPECT_NE(world().find("Visitor"), nullptr) << "it left the scene when it joined a survivor";
+  EXPECT_EQ(world().find("InOne"), nullptr);
 }
 
 TEST_F(SceneLoading, SecondBackgroundLoadWhileOneRunsIsRefused) {
