@@ -81,6 +81,10 @@ BENCHMARK(BM_Resume10000Routines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// The replacements below pair malloc with free by design; GCC cannot see that they replace the
+// global pair and warns about each other.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   ++allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -88,5 +92,6 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();
