@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -35,10 +36,12 @@ std::string xdgFolder(const char* variable, const char* fallbackBelowHome) {
   return std::string(home && *home ? home : "/tmp") + "/" + fallbackBelowHome;
 }
 
+// Makes the folder when missing; a folder that cannot be made is reported once, not at every call.
 std::string ensure(const std::string& folder) {
+  static std::set<std::string> reported;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) log::error("cannot make the folder " + folder + ": " + ec.message());
+  if (ec && reported.insert(folder).second) log::error("cannot make the folder " + folder + ": " + ec.message());
   return folder;
 }
 }  // namespace

@@ -33,6 +33,7 @@ float rangeOf(RandomStream& s, float lo, float hi) {
 
 std::uint64_t Random::state_ = 0;
 std::optional<std::uint64_t> Random::explicitSeed_;
+std::uint64_t Random::seedings_ = 0;
 
 RandomStream::RandomStream(std::uint64_t seed) {
   for (auto& word : s_) word = splitmix(seed);
@@ -55,7 +56,10 @@ float RandomStream::value() { return static_cast<float>(next() >> 40) / 16777215
 int RandomStream::range(int lo, int hi) { return rangeOf(*this, lo, hi); }
 float RandomStream::range(float lo, float hi) { return rangeOf(*this, lo, hi); }
 
+std::uint64_t Random::seedings() { return seedings_; }
+
 void Random::seed(std::uint64_t seed) {
+  ++seedings_;
   explicitSeed_ = seed;
   state_ = seed;
   global() = RandomStream(seed);
@@ -64,6 +68,7 @@ void Random::seed(std::uint64_t seed) {
 std::optional<std::uint64_t> Random::explicitSeed() { return explicitSeed_; }
 
 void Random::seedFromClock() {
+  ++seedings_;
   explicitSeed_.reset();
   state_ = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   global() = RandomStream(state_);

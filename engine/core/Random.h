@@ -12,6 +12,9 @@ class Random {
   // The seed the run was given explicitly, if any (helpers that must repeat per run read it).
   static std::optional<std::uint64_t> explicitSeed();
   static void seedFromClock();
+  // Counts the seedings, so that helpers with streams of their own can tell a fresh seeding (even
+  // with the same seed) and start their stream again.
+  static std::uint64_t seedings();
 
   static int range(int minInclusive, int maxExclusive);
   static float range(float minInclusive, float maxInclusive);
@@ -21,6 +24,7 @@ class Random {
  private:
   static std::uint64_t state_;
   static std::optional<std::uint64_t> explicitSeed_;
+  static std::uint64_t seedings_;
 };
 
 // A small, fast, portable generator (xoshiro-like, splitmix seeded) for helpers that keep their own

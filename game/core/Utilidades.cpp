@@ -82,10 +82,12 @@ engine::RandomStream& Utilidades::GeneradorMezclar() {
   // Salted, so that the shuffles do not repeat the engine's own stream of the same seed.
   constexpr std::uint64_t kSal = 0x4D657A636C6172ull;
   static std::optional<engine::RandomStream> generador;
-  static std::optional<std::uint64_t> semillaUsada;
+  static std::uint64_t siembra = 0;
   const std::optional<std::uint64_t> semilla = engine::Random::explicitSeed();
-  if (!generador || (semilla && semilla != semillaUsada)) {
-    semillaUsada = semilla;
+  // Made again at every seeding of the run's random source, so that a run (or a test) with a seed
+  // always shuffles the same way, whatever ran before it.
+  if (!generador || (semilla && engine::Random::seedings() != siembra)) {
+    siembra = engine::Random::seedings();
     const std::uint64_t base =
         semilla ? *semilla : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     generador.emplace(base ^ kSal);

@@ -1,5 +1,6 @@
 #include "engine/scene/Data.h"
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -29,7 +30,13 @@ bool DataNode::asBool() const {
 }
 int DataNode::asInt() const {
   if (!isNumber()) wrongKind(*this, "a number");
-  return J(node_).is_number_integer() ? static_cast<int>(J(node_).get<long long>()) : static_cast<int>(J(node_).get<double>());
+  // Out of range is an error, never a silent wrap (4294967297 must not read as 1).
+  const json& j = J(node_);
+  const double d = j.get<double>();
+  if (j.is_number_unsigned() ? j.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)
+                             : !(d >= INT_MIN && d <= INT_MAX))
+    throw ContentError("the number " + j.dump() + " is out of range");
+  return j.is_number_integer() ? static_cast<int>(j.get<long long>()) : static_cast<int>(d);
 }
 float DataNode::asFloat() const { return static_cast<float>(asDouble()); }
 double DataNode::asDouble() const {

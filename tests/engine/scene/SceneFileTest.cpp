@@ -239,3 +239,15 @@ TEST_F(SceneFiles, HandlesReadEmptyOnceTheTargetIsDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SceneFiles, WholeNumbersOutOfRangeAreRefusedNotWrapped) {
+  try {
+    loadText(R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"count": 4294967297}}]}]})");
+    FAIL() << "a number out of range was read";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("field \"count\""));
+    EXPECT_THAT(e.what(), HasSubstr("out of range"));
+  }
+}
+}  // namespace

@@ -94,6 +94,7 @@ TEST_F(HelpersTest, MezclarPermutesAndRepeatsWithTheRunSeed) {
   const std::vector<int> b = mezclada(8);
   EXPECT_NE(a, b);
   EXPECT_EQ(mezclada(7), a);
+  EXPECT_EQ(mezclada(7), a) << "seeding again with the same seed starts the shuffles again";
 }
 
 TEST_F(HelpersTest, RandomPicksAnElementOrNothing) {
