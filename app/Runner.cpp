@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -139,7 +140,7 @@ bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
       return false;
     }
   }
-  if (o.headless && o.frames < 0 && o.reportFile.empty()) {
+  if (o.headless && o.frames < 0) {
     // A headless run without a frame count would never end on its own in most scenes.
     o.frames = 600;
   }
@@ -167,7 +168,8 @@ int run(const RunOptions& o) {
 
   long frames = 0;
   try {
-    World world;
+    auto owned = std::make_unique<World>();
+    World& world = *owned;
     if (!o.headless && !Window::open(Application::productName(), 1280, 720)) {
       std::fprintf(stderr, "encierro: cannot open the game window: %s\n", Window::lastError().c_str());
       return 1;
@@ -189,11 +191,13 @@ int run(const RunOptions& o) {
       world.runFrame(dt);
       ++frames;
     }
-    StoredSettings::save();
     if (!o.screenshot.empty() && !Window::saveScreenshot(o.screenshot)) {
       std::fprintf(stderr, "encierro: cannot write the screenshot %s\n", o.screenshot.c_str());
     }
     if (!o.reportFile.empty()) writeReport(o.reportFile, frames, world);
+    // The last scene's destroy calls may still change settings: save once the World is gone.
+    owned.reset();
+    StoredSettings::save();
   } catch (const ContentError& e) {
     std::fprintf(stderr, "encierro: %s\n", e.what());
     return 1;

@@ -23,8 +23,13 @@ const char* levelName(LogLevel level) {
   return "?";
 }
 
+// The record keeps the latest lines only, so that hours of windowed play do not grow it for good.
+constexpr std::size_t kKeptLines = 20000;
+
 void write(LogLevel level, std::string_view text) {
-  record().push_back({level, std::string(text)});
+  auto& r = record();
+  if (r.size() >= kKeptLines) r.erase(r.begin(), r.begin() + kKeptLines / 2);
+  r.push_back({level, std::string(text)});
   if (echo() || level == LogLevel::Error) {
     std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
   }

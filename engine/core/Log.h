@@ -21,7 +21,7 @@ void warning(std::string_view text);
 void error(std::string_view text);
 void write(LogLevel level, std::string_view text);
 
-// Lines written since the last clear(), in order.
+// Lines written since the last clear(), in order (the latest 10,000 to 20,000 of them).
 const std::vector<LogLine>& lines();
 std::size_t count(LogLevel level);
 void clear();
