@@ -185,6 +185,9 @@ void PhysicsSystem::add(RigidBody& b) {
   const Transform& root = b.object().transform();
   for (auto& c : colliders_)
     if (c->owner->object().transform().isChildOf(root)) c->dirty = true;
+  // Joints built while this body was out of the world held to the world instead: join it again.
+  for (auto& j : joints_)
+    if (j->owner->connectedBody.get() == &b || &j->owner->object() == &b.object()) j->built = false;
   structureDirty_ = true;
 }
 
@@ -196,15 +199,13 @@ void PhysicsSystem::remove(RigidBody& b) {
       unbuildJoint(*j);
       j->built = false;
     }
-  for (ColliderProxy* c : p->parts) {
-    c->body = nullptr;
-    c->built = false;
-    c->dirty = true;
-  }
-  for (ColliderProxy* c : p->triggers) {
-    unbuildCollider(*c);
-    c->dirty = true;
-  }
+  // Every collider that rides on the body lets go of it (its solid parts and triggers, and a part
+  // left out of the body's shape for want of triangles); each finds its new body when rebuilt.
+  for (auto& c : colliders_)
+    if (c->body == p) {
+      unbuildCollider(*c);
+      c->dirty = true;
+    }
   p->parts.clear();
   p->triggers.clear();
   unbuildBody(*p);
@@ -426,8 +427,10 @@ void PhysicsSystem::applyBodyTunables(BodyProxy& b, bool force) {
   if (force || rb.drag != b.drag || rb.angularDrag != b.angularDrag) {
     b.drag = rb.drag;
     b.angularDrag = rb.angularDrag;
-    // Damping per second, as a fraction Bullet applies per step: keep it within [0, 1].
-    body->setDamping(std::clamp(rb.drag * 0.02f, 0.0f, 1.0f), std::clamp(rb.angularDrag * 0.02f, 0.0f, 1.0f));
+    // Drag is a rate (dv/dt = -drag * v). Bullet scales velocity by (1 - damping)^dt each step, so
+    // the damping that matches is the fraction lost per second: 1 - e^-drag.
+    auto damping = [](float rate) { return std::clamp(1.0f - std::exp(-std::max(rate, 0.0f)), 0.0f, 1.0f); };
+    body->setDamping(damping(rb.drag), damping(rb.angularDrag));
   }
   if (force || rb.useGravity != b.useGravity) {
     b.useGravity = rb.useGravity;
@@ -592,20 +595,23 @@ void PhysicsSystem::buildJoint(JointProxy& j) {
     j.constraint = std::make_unique<btFixedConstraint>(ra, rbB, fa, fb);
   } else if (auto* hinge = dynamic_cast<HingeJoint*>(&joint)) {
     const btTransform fa = frameWith(hinge->axis, Vec3(0, 1, 0));
-    // Hinge frames turn about their Z axis: rotate X onto Z.
-    const btTransform swap(btQuaternion(btVector3(0, 1, 0), -SIMD_HALF_PI));
+    // Hinge frames turn about their Z axis: turn the frame so that its Z is `axis` (+X), which makes
+    // the hinge angle, and its limits, positive for a turn about `axis`.
+    const btTransform swap(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI));
     const btTransform ha = fa * swap;
     const btTransform hb = poseB.inverse() * poseA * ha;
     auto c = std::make_unique<btHingeConstraint>(ra, rbB, ha, hb);
     if (hinge->useLimits) c->setLimit(hinge->minAngle * math::kDegToRad, hinge->maxAngle * math::kDegToRad);
     j.constraint = std::move(c);
   } else if (auto* cj = dynamic_cast<CharacterJoint*>(&joint)) {
-    // Bullet's twist span is symmetric: centre the frame on the middle of the twist range.
+    // Bullet's twist span is symmetric about the frames' alignment: turn the connected frame about
+    // the twist axis by the middle of the range, so that the span covers [low, high] from the pose
+    // at build time. Turning that frame about its own twist axis leaves the swing cone as it is.
     const float mid = 0.5f * (cj->lowTwistLimit + cj->highTwistLimit);
     const float span = 0.5f * std::fabs(cj->highTwistLimit - cj->lowTwistLimit);
-    btTransform fa = frameWith(cj->axis, cj->swingAxis);
-    fa = fa * btTransform(btQuaternion(btVector3(1, 0, 0), mid * math::kDegToRad));
-    const btTransform fb = poseB.inverse() * poseA * fa;
+    const btTransform fa = frameWith(cj->axis, cj->swingAxis);
+    const btTransform fb =
+        poseB.inverse() * poseA * fa * btTransform(btQuaternion(btVector3(1, 0, 0), mid * math::kDegToRad));
     auto c = std::make_unique<btConeTwistConstraint>(ra, rbB, fa, fb);
     c->setLimit(cj->swing2Limit * math::kDegToRad, cj->swing1Limit * math::kDegToRad, span * math::kDegToRad);
     j.constraint = std::move(c);
@@ -693,10 +699,13 @@ void PhysicsSystem::sync(bool poses) {
             const btTransform local =
                 p.body->body->getWorldTransform().inverse() * (poseOf(o.transform()) * p.offset);
             if (p.object) {
+              // A trigger riding on the body, moved on its own: the body may stand still.
               p.local = local;
+              placeOwnObject(p);
             } else if (p.body->compound && p.child >= 0 && !(local == p.local)) {
               p.local = local;
               p.body->compound->updateChildTransform(p.child, local);
+              world_->updateSingleAabb(p.body->body.get());
             }
           }
         } else if (p.object) {
@@ -714,6 +723,17 @@ void PhysicsSystem::sync(bool poses) {
       if (b.owner->isKinematic != b.kinematic || b.owner->object().layer() != b.info.layer) {
         b.dirty = true;
         structureDirty_ = true;
+      }
+    }
+  }
+  if (poses && !structureDirty_) {
+    // Joint fields and connected bodies written directly (not through setConnectedBody).
+    for (auto& jp : joints_) {
+      float params[16];
+      jp->owner->describe(params);
+      if (!std::equal(params, params + 16, jp->params) || jp->connectedSeen != jp->owner->connectedBody.get()) {
+        structureDirty_ = true;
+        break;
       }
     }
   }
@@ -793,14 +813,26 @@ void PhysicsSystem::physicsStep(float dt) {
 }
 
 void PhysicsSystem::writeBackBodies() {
+  // Parents first: writing a body's pose carries the transforms below it along, so a body lower in
+  // the same hierarchy is written after it. A dynamic body whose transform was carried this way
+  // (sync() matched the versions before the step) is put back where the world has it, asleep or not.
+  writeOrder_.clear();
   for (auto& bp : bodies_) {
+    if (!bp->body) continue;
+    int depth = 0;
+    for (const SceneObject* o = bp->owner->object().parent(); o; o = o->parent()) ++depth;
+    writeOrder_.emplace_back(depth, bp.get());
+  }
+  std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (const auto& [depth, bp] : writeOrder_) {
     BodyProxy& b = *bp;
-    if (!b.body) continue;
-    const bool moved = b.kinematic ? (b.hasTargetPosition || b.hasTargetRotation) : b.body->isActive();
+    Transform& t = b.owner->object().transform();
+    const bool moved = b.kinematic ? (b.hasTargetPosition || b.hasTargetRotation)
+                                   : (b.body->isActive() || t.version() != b.version);
     b.hasTargetPosition = b.hasTargetRotation = false;
     if (!moved) continue;
     const btTransform& pose = b.body->getWorldTransform();
-    Transform& t = b.owner->object().transform();
     t.setPositionAndRotation(vec(pose.getOrigin()), quat(pose.getRotation()));
     b.version = t.version();
     for (ColliderProxy* c : b.parts) c->version = c->owner->object().transform().version();

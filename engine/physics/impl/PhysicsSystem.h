@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/CharacterController.h"
@@ -180,6 +181,7 @@ class PhysicsSystem : public Subsystem {
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<std::unique_ptr<JointProxy>> joints_;
+  std::vector<std::pair<int, BodyProxy*>> writeOrder_;  // (hierarchy depth, body), reused each step
   std::uint64_t nextOrder_ = 1;
   bool structureDirty_ = false;
   std::uint32_t layerMasks_[32];

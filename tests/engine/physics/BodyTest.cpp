@@ -1,5 +1,7 @@
 #include <cmath>
+#include <string>
 
+#include "engine/physics/MeshCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -49,6 +51,27 @@ TEST_F(PhysicsTest, ForceModesScaleByMassOrNot) {
   }
 }
 
+TEST_F(PhysicsTest, DragSlowsABodyAtItsRatePerSecond) {
+  struct Case {
+    float drag;
+    float speedAfterOneSecond;  // of 10 m/s: 10 * e^-drag
+  };
+  for (const Case c : {Case{0, 10}, Case{1, 3.679f}, Case{3, 0.498f}}) {
+    auto& o = box("Puck", {0, 10, 0}, {1, 1, 1});
+    auto& rb = body(o);
+    rb.useGravity = false;
+    rb.drag = c.drag;
+    rb.angularDrag = c.drag;
+    rb.setVelocity({10, 0, 0});
+    rb.setAngularVelocity({0, 10, 0});
+    physicsSteps(50);
+    EXPECT_NEAR(rb.velocity().x, c.speedAfterOneSecond, 0.02f) << c.drag;
+    EXPECT_NEAR(rb.angularVelocity().y, c.speedAfterOneSecond, 0.02f) << c.drag;
+    world().destroy(o);
+    step();
+  }
+}
+
 TEST_F(PhysicsTest, FrozenAxesDoNotMove) {
   auto& o = box("Slider", {0, 10, 0}, {1, 1, 1});
   auto& rb = body(o);
@@ -87,6 +110,62 @@ TEST_F(PhysicsTest, TransformWriteTeleportsADynamicBody) {
   EXPECT_NEAR(o.transform().position().x, 5, 1e-4f);
   EXPECT_GT(o.transform().position().y, 19.5f);
   EXPECT_LT(rb.velocity().y, fallSpeed);  // it kept falling
+}
+
+TEST_F(PhysicsTest, ABodyParentedUnderAMovingBodyStillMovesOnItsOwn) {
+  // Writing the parent's pose carries the child's transform along; the child's own body decides,
+  // falling or asleep on the floor.
+  for (const bool resting : {false, true}) {
+    if (resting) floor(0);
+    auto& crate = box("Crate", {3, resting ? 0.5f : 10.0f, 0}, {1, 1, 1});
+    auto& crateBody = body(crate);
+    physicsSteps(resting ? 150 : 1);
+    const Vec3 start = crate.transform().position();
+    auto& cart = box("Cart", {0, 10, 0}, {1, 1, 1});
+    auto& cartBody = body(cart);
+    cartBody.useGravity = false;
+    cartBody.setVelocity({0, 0, 1});
+    crate.transform().setParent(&cart.transform());
+    physicsSteps(150);
+    EXPECT_NEAR(cart.transform().position().z, 3, 0.01f);
+    EXPECT_EQ(crateBody.isSleeping(), resting);
+    EXPECT_NEAR(crate.transform().position().x, start.x, 0.01f) << resting;
+    EXPECT_NEAR(crate.transform().position().z, start.z, 0.01f) << resting;
+    EXPECT_NEAR(crateBody.position().z, crate.transform().position().z, 1e-4f) << resting;
+    world().destroy(cart);
+    if (auto* ground = world().find("Floor")) world().destroy(*ground);
+    step();
+  }
+}
+
+TEST_F(PhysicsTest, DisablingABodyLetsGoOfEveryColliderOnIt) {
+  // Triggers and solid parts on children, and a mesh collider left without triangles.
+  auto& root = make("Root");
+  root.transform().setPosition({0, 5, 0});
+  auto& rb = body(root);
+  rb.useGravity = false;
+  for (int i = 0; i < 3; ++i)
+    box("Sensor" + std::to_string(i), {0, 5, 2.0f * i}, {1, 1, 1}, &root).getComponent<BoxCollider>()->isTrigger = true;
+  box("Part", {0, 5, -3}, {1, 1, 1}, &root);
+  make("Empty", &root).addComponent<MeshCollider>();
+  physicsSteps(2);
+  rb.setEnabled(false);
+  physicsSteps(2);
+  for (float z : {0.0f, 2.0f, 4.0f, -3.0f}) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({5, 5, z}, {-1, 0, 0}, hit)) << z;
+    EXPECT_EQ(hit.rigidbody, nullptr) << z;
+    EXPECT_EQ(hit.object(), &hit.collider->object()) << z;
+  }
+  rb.setEnabled(true);
+  physicsSteps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({5, 5, 2}, {-1, 0, 0}, hit));
+  EXPECT_EQ(hit.rigidbody, &rb);
+  rb.setEnabled(false);
+  world().destroy(root);  // every collider leaves after its body: nothing may still point at it
+  step();
+  EXPECT_FALSE(Physics::raycast({5, 5, 2}, {-1, 0, 0}));
 }
 
 TEST_F(PhysicsTest, BodiesFallAsleepAndWakeOnAForce) {

@@ -70,7 +70,7 @@ TEST_F(ControllerTest, ClimbsStepsUpToTheStepOffsetOnly) {
     float stepHeight;
     bool climbs;
   };
-  for (const Case c : {Case{0.25f, true}, Case{0.4f, false}}) {
+  for (const Case c : {Case{0.25f, true}, Case{0.3f, true}, Case{0.4f, false}}) {  // 0.3: exactly the offset
     floor(0);
     auto& ledge = box("Ledge", {3, c.stepHeight * 0.5f, 0}, {2, c.stepHeight, 4});
     auto& cc = player({0, kStand, 0});
@@ -96,7 +96,7 @@ TEST_F(ControllerTest, WalksSlopesUpToTheLimitOnly) {
     float degrees;
     bool climbs;
   };
-  for (const Case c : {Case{44, true}, Case{50, false}}) {
+  for (const Case c : {Case{44, true}, Case{45, true}, Case{46, false}}) {  // 45: exactly the limit
     floor(0);
     const float t = c.degrees * math::kDegToRad;
     auto& ramp = box("Ramp", {1 + 5 * std::cos(t) + 0.5f * std::sin(t), 5 * std::sin(t) - 0.5f * std::cos(t), 0},
@@ -114,6 +114,25 @@ TEST_F(ControllerTest, WalksSlopesUpToTheLimitOnly) {
     }
     for (auto* o : {&ramp, &cc.object(), world().find("Floor")}) world().destroy(*o);
     step();
+  }
+}
+
+TEST_F(ControllerTest, ZeroAndTinyMovesKeepItStandingWhereItIs) {
+  floor(0);
+  auto& cc = player({0, kStand, 0});
+  walk(cc, {0, -0.1f, 0}, 3);
+  ASSERT_TRUE(cc.isGrounded());
+  struct Case {
+    Vec3 motion;
+    float x;  // where it stands afterwards
+  };
+  // Below minMoveDistance nothing moves and the flags stay; a 2 mm step is taken along the floor.
+  const Case cases[] = {{{0, 0, 0}, 0}, {{0.0005f, 0, 0}, 0}, {{0, -0.0005f, 0}, 0}, {{0.002f, -0.0001f, 0}, 0.002f},
+                        {{0, -0.0015f, 0}, 0.002f}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(cc.move(c.motion), kCollidedBelow) << c.motion.x << " " << c.motion.y;
+    EXPECT_NEAR(cc.transform().position().x, c.x, 1e-5f) << c.motion.x << " " << c.motion.y;
+    EXPECT_NEAR(cc.transform().position().y, kStand, 2e-3f) << c.motion.x << " " << c.motion.y;
   }
 }
 

@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -63,6 +66,98 @@ TEST_F(PhysicsTest, DisablingDeactivatingOrDestroyingEndsTriggerPairsWithAnExit)
     EXPECT_EQ(s.zoneLog->count("triggerEnter:Ball"), 1) << static_cast<int>(how);
     world().destroy(*s.zone);
     if (how != How::DestroyObject) world().destroy(*s.ball);
+    step();
+  }
+}
+
+namespace {
+
+// Changes the scene from a trigger callback the way game scripts do: once, at its first enter, or
+// at every enter for ReparentOther.
+class Meddler : public PhysicsRecorder {
+ public:
+  enum class Act { DeactivateOther, DisableOwnCollider, AddCollider, DisableOtherBody, ReparentOther };
+  Act act = Act::DeactivateOther;
+  bool done = false;
+  void onTriggerEnter(Collider& other) override {
+    PhysicsRecorder::onTriggerEnter(other);
+    if (act == Act::ReparentOther) {
+      // Every time: a part leaves its body, a free body goes under the cart's.
+      Transform& t = other.object().transform();
+      SceneObject* cart = world().find("Cart");
+      if (t.parent()) {
+        t.setParent(nullptr);
+      } else if (cart && &other.object() != cart) {
+        t.setParent(&cart->transform());
+      }
+      return;
+    }
+    if (done) return;
+    done = true;
+    switch (act) {
+      case Act::DeactivateOther: other.object().setActive(false); break;
+      case Act::DisableOwnCollider: object().getComponent<Collider>()->setEnabled(false); break;
+      case Act::AddCollider: {
+        // On a child of its own, so that this object keeps hearing one collider only.
+        world().createObject("Extra", &object()).addComponent<BoxCollider>().size = {5, 5, 5};
+        break;
+      }
+      case Act::DisableOtherBody:
+        if (RigidBody* rb = other.attachedRigidbody()) rb->setEnabled(false);
+        break;
+      case Act::ReparentOther: break;
+    }
+  }
+};
+
+// Every other collider's events read Enter, Stay..., Exit, Enter...: nothing out of turn.
+void expectWellFormed(const std::vector<std::string>& events, const std::string& label) {
+  std::map<std::string, bool> inside;
+  for (const std::string& e : events) {
+    const auto colon = e.find(':');
+    const std::string kind = e.substr(0, colon), other = e.substr(colon + 1);
+    const bool enter = kind == "triggerEnter", exit = kind == "triggerExit";
+    if (enter) {
+      EXPECT_FALSE(inside[other]) << label << ": a second enter from " << other;
+    } else {
+      EXPECT_TRUE(inside[other]) << label << ": " << e << " while outside";
+    }
+    inside[other] = enter || (!exit && inside[other]);
+  }
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, ChangesMadeFromATriggerCallbackKeepTheEventsInTurn) {
+  using Act = Meddler::Act;
+  for (Act act : {Act::DeactivateOther, Act::DisableOwnCollider, Act::AddCollider, Act::DisableOtherBody,
+                  Act::ReparentOther}) {
+    const std::string label = std::to_string(static_cast<int>(act));
+    auto& zone = box("Zone", {0, 0, 0}, {4, 4, 4});
+    zone.getComponent<BoxCollider>()->isTrigger = true;
+    auto& meddler = zone.addComponent<Meddler>();
+    meddler.act = act;
+    // A kinematic cart with a solid part and a trigger below it, and a free crate, all inside.
+    auto& cart = box("Cart", {0, 0, 0}, {1, 1, 1});
+    body(cart).isKinematic = true;
+    box("Wheel", {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0.5f}, &cart);
+    auto& bell = box("Bell", {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, &cart);
+    bell.getComponent<BoxCollider>()->isTrigger = true;
+    auto& crate = box("Crate", {0, 1, 1}, {0.5f, 0.5f, 0.5f});
+    body(crate).useGravity = false;
+    auto& bellLog = bell.addComponent<PhysicsRecorder>();  // hears the bell's own pairs only
+    physicsSteps(5);
+    EXPECT_EQ(meddler.count("triggerEnter:Crate"), 1) << label;
+    EXPECT_EQ(meddler.count("triggerEnter:Wheel"), 1) << label;
+    expectWellFormed(meddler.events, label);
+    expectWellFormed(bellLog.events, label + " (bell)");
+    world().destroy(cart);
+    world().destroy(crate);
+    step();
+    expectWellFormed(meddler.events, label + " after destruction");
+    for (const std::string other : {"Cart", "Wheel", "Bell", "Crate"})
+      EXPECT_EQ(meddler.count("triggerEnter:" + other), meddler.count("triggerExit:" + other)) << label << " " << other;
+    world().destroy(zone);
     step();
   }
 }

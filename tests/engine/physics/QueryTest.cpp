@@ -126,10 +126,22 @@ TEST_F(PhysicsTest, DisabledCollidersAndInactiveObjectsAreNotHit) {
   EXPECT_TRUE(Physics::raycast({0, 0, 0}, kForward));
 }
 
-TEST_F(PhysicsTest, MovedStaticColliderIsFoundAtItsNewPlaceAfterAStep) {
-  auto& door = box("Door", {0, 0, 3}, {2, 2, 0.2f});
-  door.transform().setPosition({10, 0, 3});
-  physicsSteps(1);
-  EXPECT_FALSE(Physics::raycast({0, 0, 0}, kForward));
-  EXPECT_TRUE(Physics::raycast({10, 0, 0}, kForward));
+TEST_F(PhysicsTest, MovedColliderIsFoundAtItsNewPlaceAfterAStep) {
+  // A static collider, and a trigger and a solid part moved on their own below a body that stays.
+  enum class Kind { Static, TriggerOnStillBody, PartOfStillBody };
+  for (Kind kind : {Kind::Static, Kind::TriggerOnStillBody, Kind::PartOfStillBody}) {
+    auto& cart = make("Cart");
+    if (kind != Kind::Static) body(cart).isKinematic = true;
+    auto& door = box("Door", {0, 0, 3}, {2, 2, 0.2f}, kind == Kind::Static ? nullptr : &cart);
+    door.getComponent<BoxCollider>()->isTrigger = kind == Kind::TriggerOnStillBody;
+    physicsSteps(1);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, kForward)) << static_cast<int>(kind);
+    door.transform().setPosition({10, 0, 3});
+    physicsSteps(1);
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, kForward)) << static_cast<int>(kind);
+    EXPECT_TRUE(Physics::raycast({10, 0, 0}, kForward)) << static_cast<int>(kind);
+    world().destroy(cart);
+    world().destroy(door);
+    step();
+  }
 }
