@@ -21,3 +21,21 @@ struct Boxes {
   // A floor slab whose top is at `y`.
   Boxes& floor(float x0, float z0, float x1, float z1, float y = 0) { return add({x0, y - 0.2f, z0}, {x1, y, z1}); }
 };
+
+// A 20 m square floor with a wall from the west edge to x = 6 across its middle.
+inline Boxes wallRoom() {
+  Boxes b;
+  b.floor(-10, -10, 10, 10);
+  b.add({-10, 0, -0.25f}, {6, 3, 0.25f});
+  return b;
+}
+
+// Two 10 m rooms joined by a 4 m wide, 10 m long corridor along z.
+inline Boxes corridorRooms() {
+  Boxes b;
+  b.floor(-5, -15, 5, -5);
+  b.floor(-2, -5, 2, 5);
+  b.floor(-5, 5, 5, 15);
+  return b;
+}
+

@@ -59,21 +59,6 @@ class NavAgentTest : public EngineTest {
   }
 };
 
-Boxes wallRoom() {
-  Boxes b;
-  b.floor(-10, -10, 10, 10);
-  b.add({-10, 0, -0.25f}, {6, 3, 0.25f});
-  return b;
-}
-
-Boxes corridorRooms() {
-  Boxes b;
-  b.floor(-5, -15, 5, -5);
-  b.floor(-2, -5, 2, 5);
-  b.floor(-5, 5, 5, 15);
-  return b;
-}
-
 }  // namespace
 
 TEST_F(NavAgentTest, WalksAroundAWallAndStopsAtItsStoppingDistance) {

@@ -19,23 +19,6 @@ namespace {
 
 std::unique_ptr<NavMeshData> bake(const Boxes& b) { return NavMeshData::bake(engine::NavAgentKind{}, b.vertices, b.indices); }
 
-// A 20 m square floor with a wall from the west edge to x = 6 across its middle.
-Boxes wallRoom() {
-  Boxes b;
-  b.floor(-10, -10, 10, 10);
-  b.add({-10, 0, -0.25f}, {6, 3, 0.25f});
-  return b;
-}
-
-// Two 10 m rooms joined by a 4 m wide, 10 m long corridor along z.
-Boxes corridorRooms() {
-  Boxes b;
-  b.floor(-5, -15, 5, -5);
-  b.floor(-2, -5, 2, 5);
-  b.floor(-5, 5, 5, 15);
-  return b;
-}
-
 }  // namespace
 
 TEST(NavMeshData, PathGoesAroundAWall) {
