@@ -9,6 +9,10 @@
 //   startRoutine(Abrir());
 //
 // Resuming a routine allocates nothing; starting one allocates its frame and its state.
+//
+// g++ 12 destroys temporaries written inside a co_await expression twice. A lambda given straight to
+// Until or While may therefore capture only what owns nothing ([this], references, raw pointers,
+// numbers); one that must own something (a shared_ptr) is named first: `Until w([r] {...}); co_await w;`.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
