@@ -129,13 +129,18 @@ void FP_CameraLook::update() {
       h.setLocalPosition(p);
     }
 
-    smoothedLook.x = lerp(smoothedLook.x, yawInput, Smooth * dt);
-    smoothedLook.y = lerp(smoothedLook.y, pitchInput, Smooth * dt);
-    transform().rotate({0, smoothedLook.x * currentSensitivity / 10, 0});
-    rotationY = std::clamp(rotationY + smoothedLook.y * currentSensitivity / 10, minimumY, maximumY);
-    if (head) {
-      engine::Transform& h = head->transform();
-      h.setLocalEulerAngles({-rotationY, h.localEulerAngles().y, 0});
+    // The turn per frame is not scaled by time (the input is pixels per frame), but the smoothing
+    // is: in a paused game (no frame time) the smoothed look would freeze at its last value and the
+    // view would keep turning by it every frame of the pause.
+    if (dt > 0) {
+      smoothedLook.x = lerp(smoothedLook.x, yawInput, Smooth * dt);
+      smoothedLook.y = lerp(smoothedLook.y, pitchInput, Smooth * dt);
+      transform().rotate({0, smoothedLook.x * currentSensitivity / 10, 0});
+      rotationY = std::clamp(rotationY + smoothedLook.y * currentSensitivity / 10, minimumY, maximumY);
+      if (head) {
+        engine::Transform& h = head->transform();
+        h.setLocalEulerAngles({-rotationY, h.localEulerAngles().y, 0});
+      }
     }
   }
   if (const engine::Slider* s = sliderSens.get()) LookSensitivity = s->value();

@@ -31,6 +31,14 @@ void FP_Lookpad::update() {
   lastPosition = currentPosition;
 }
 
+void FP_Lookpad::onDisable() {
+  // The pause hides the pad, often under a moving finger; its last movement must not go on turning
+  // the view.
+  dragDelta = engine::Vec2(0);
+  lastPosition = currentPosition;
+  pressed = false;
+}
+
 void FP_Lookpad::onInitializePotentialDrag(engine::PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
 void FP_Lookpad::alPresionar(engine::PointerEventData& eventData) {

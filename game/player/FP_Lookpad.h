@@ -20,6 +20,8 @@ class FP_Lookpad : public engine::Component, public engine::InitializePotentialD
   // Listens from creation on, so that a finger already down on the first frame is heard.
   void awake() override;
   void update() override;
+  // A hidden pad hears no end of the drag: the finger counts as lifted.
+  void onDisable() override;
   // The view turns from the first pixel a finger moves, with no drag threshold.
   void onInitializePotentialDrag(engine::PointerEventData& eventData) override;
 

@@ -146,6 +146,46 @@ TEST_F(TouchTest, APausedFrameTurnsNothingAndLeavesNoNaN) {
   EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z) && std::isfinite(after.w));
 }
 
+// The pause panel hides the look pad and then stops time; a finger may be moving on the pad then.
+class PauseMidDragTest : public PlayerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PauseMidDragTest, TheViewStandsStillThroughThePause) {
+  const bool hidePad = GetParam();
+  floor();
+  Hud& h = hud();
+  Player p = player();
+  step(5);
+  Vec2 at{640, 360};
+  down(1, at);
+  step();
+  for (int i = 0; i < 10; ++i) {
+    at.x += 10;
+    move(1, at);
+    step();
+  }
+  if (hidePad) {
+    h.pad->object().setActive(false);
+    step();
+    EXPECT_EQ(h.pad->LookInput(), Vec2(0)) << "a hidden pad reads as released";
+    EXPECT_FALSE(h.pad->IsPressed());
+  }
+  seconds(0.3);  // the panel waits this long before it stops time
+  engine::Time::setTimeScale(0);
+  step();
+  const engine::Quat paused = p.root->transform().rotation();
+  const float pitch = p.look->rotationY;
+  for (int i = 0; i < 30; ++i) {
+    at.x += 10;
+    move(1, at);
+    step();
+  }
+  engine::Time::setTimeScale(1);
+  EXPECT_EQ(p.root->transform().rotation(), paused);
+  EXPECT_EQ(p.look->rotationY, pitch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pause, PauseMidDragTest, ::testing::Bool());
+
 struct TurnCase {
   const char* keys[2];
 };
