@@ -156,6 +156,7 @@ Program* ShaderCache::get(const std::string& name, ShaderUse use) {
   if (failed_.count(key)) return nullptr;
 
   std::string error, vertexText, fragmentText, vertex, fragment;
+  std::unique_ptr<Program> program;
   const std::string base = "shaders/" + name;
   const std::string stockVertex = use == ShaderUse::Surface ? "shaders/Standard.vert" : "shaders/Internal/Fullscreen.vert";
   std::set<std::string> seenV, seenF;
@@ -165,15 +166,9 @@ Program* ShaderCache::get(const std::string& name, ShaderUse use) {
     error = "shader \"" + name + "\": no vertex shader (" + stockVertex + ")";
   } else if (expandIncludes(vertexText, name + ".vert", seenV, vertex, error) &&
              expandIncludes(fragmentText, name + ".frag", seenF, fragment, error)) {
-    if (auto p = link(vertex, fragment, name, error)) {
-      Program* raw = p.get();
-      programs_[key] = std::move(p);
-      return raw;
-    }
+    program = link(vertex, fragment, name, error);
   }
-  failed_[key] = true;
-  log::error("shader: " + error);
-  return nullptr;
+  return remember(key, std::move(program), error);
 }
 
 Program* ShaderCache::builtIn(const std::string& name, const std::string& vertex, const std::string& fragment) {
@@ -181,14 +176,20 @@ Program* ShaderCache::builtIn(const std::string& name, const std::string& vertex
   if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
   if (failed_.count(key)) return nullptr;
   std::string error;
-  if (auto p = link(vertex, fragment, name, error)) {
-    Program* raw = p.get();
-    programs_[key] = std::move(p);
-    return raw;
+  std::unique_ptr<Program> program = link(vertex, fragment, name, error);
+  return remember(key, std::move(program), error);
+}
+
+// Keeps a linked program, or marks the key as failed (reported once) so that it is not tried again.
+Program* ShaderCache::remember(const Key& key, std::unique_ptr<Program> program, const std::string& error) {
+  if (!program) {
+    failed_[key] = true;
+    log::error("shader: " + error);
+    return nullptr;
   }
-  failed_[key] = true;
-  log::error("shader: " + error);
-  return nullptr;
+  Program* raw = program.get();
+  programs_[key] = std::move(program);
+  return raw;
 }
 
 void ShaderCache::release() {

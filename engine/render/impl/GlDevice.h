@@ -56,8 +56,10 @@ class ShaderCache {
   void release();
 
  private:
-  std::map<std::pair<std::string, int>, std::unique_ptr<Program>> programs_;
-  std::map<std::pair<std::string, int>, bool> failed_;
+  using Key = std::pair<std::string, int>;
+  Program* remember(const Key& key, std::unique_ptr<Program> program, const std::string& error);
+  std::map<Key, std::unique_ptr<Program>> programs_;
+  std::map<Key, bool> failed_;
 };
 
 struct GpuMesh {
