@@ -11,6 +11,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/StoredSettings.h"
+#include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -68,7 +69,16 @@ void writeReport(const std::string& path, long frames, const engine::World& worl
   }
   char hash[32];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(world.stateHash()));
-  r << "\n  },\n  \"stateHash\": \"" << hash << "\"\n}\n";
+  r << "\n  },\n  \"events\": [";
+  bool firstEvent = true;
+  for (const auto& e : engine::Journal::entries()) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.4f", e.t);
+    r << (firstEvent ? "\n" : ",\n") << "    {\"t\": " << t << ", \"event\": \"" << jsonEscape(e.event)
+      << "\", \"object\": \"" << jsonEscape(e.object) << "\"}";
+    firstEvent = false;
+  }
+  r << "\n  ],\n  \"stateHash\": \"" << hash << "\"\n}\n";
   std::ofstream out(path, std::ios::binary);
   out << r.str();
   if (!out) std::fprintf(stderr, "encierro: cannot write the report %s\n", path.c_str());

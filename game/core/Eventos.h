@@ -1,0 +1,42 @@
+#pragma once
+// The game's notable moments as the run report lists them. Every component that makes one of these
+// happen reports it with one call, Eventos::Registrar(Eventos::Recogido, gameObject()), so that a
+// scripted run can be followed in its report and asserted in tests. The names are kept here, in one
+// place; an issue that adds a moment adds its name here.
+#include <string_view>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Eventos {
+
+inline constexpr std::string_view EscenaCargada = "scene loaded";
+inline constexpr std::string_view Recogido = "item picked up";
+inline constexpr std::string_view Soltado = "item dropped";
+inline constexpr std::string_view Lanzado = "item thrown";
+inline constexpr std::string_view DejadoEnSuelo = "item put down";
+inline constexpr std::string_view Aterrizado = "item landed";
+inline constexpr std::string_view Suprimido = "item consumed";
+inline constexpr std::string_view Ruido = "noise";
+inline constexpr std::string_view EstadoEnemigo = "enemy state";
+inline constexpr std::string_view JugadorVisto = "player seen";
+inline constexpr std::string_view JugadorPerdido = "player lost";
+inline constexpr std::string_view Atrapado = "catch";
+inline constexpr std::string_view Revivido = "revival";
+inline constexpr std::string_view FinDelJuego = "game over";
+inline constexpr std::string_view PuertaAbierta = "door opened";
+inline constexpr std::string_view PuertaCerrada = "door closed";
+inline constexpr std::string_view PuertaRechazada = "door refused";
+inline constexpr std::string_view PuertaGolpeada = "door bumped";
+inline constexpr std::string_view Escondido = "hidden";
+inline constexpr std::string_view SalioDelEscondite = "left hiding spot";
+inline constexpr std::string_view PuzleResuelto = "puzzle solved";
+inline constexpr std::string_view SalidaUsada = "exit used";
+
+// Records `evento` for `objeto` (its name; empty for none) at the current unscaled time.
+void Registrar(std::string_view evento, const engine::SceneObject* objeto);
+// The same with extra detail appended to the object's name ("Botella @ 1.20 0.00 -3.40").
+void Registrar(std::string_view evento, const engine::SceneObject* objeto, std::string_view detalle);
+
+}  // namespace Eventos
