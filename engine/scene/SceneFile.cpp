@@ -228,6 +228,11 @@ class SceneBuilder : public LoadContext {
           if (!r->destroyPending()) worldRoots.push_back(r.get());
         target = findPath(worldRoots, f.id);
       }
+      if (!target && f.optional) {
+        if (f.assignObject) f.assignObject(nullptr);
+        else f.assignComponent(nullptr);
+        continue;
+      }
       if (!target) failAt(f.where, "no object at the scene path \"" + f.id + "\"");
       assign(f, target, "the object at \"" + f.id + "\"");
     }
@@ -259,6 +264,7 @@ class SceneBuilder : public LoadContext {
     Where where;
     const Component* owner;  // the component whose field is being read, and that field
     std::string ownerField;
+    bool optional = false;  // a scene path that may be absent: the reference is then empty
   };
   Where here() const { return {file_, objectPath_, override_, component_, field_}; }
 
@@ -278,6 +284,10 @@ class SceneBuilder : public LoadContext {
       if (ref.has("ref")) fail("a reference names either \"ref\" or \"path\", not both");
       if (!ref["path"].isString() || ref["path"].asString().empty()) fail("\"path\" must be a path of object names");
       f.id = ref["path"].asString();
+      if (ref.has("optional")) {
+        if (!ref["optional"].isBool()) fail("\"optional\" must be true or false");
+        f.optional = ref["optional"].asBool();
+      }
       top_->pathFixups_.push_back(std::move(f));
       return;
     }

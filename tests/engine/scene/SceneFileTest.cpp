@@ -326,6 +326,20 @@ TEST_F(TemplateOverrides, ReferencesByScenePathResolveOnceTheWholeSceneIsBuilt) 
       << "the field's own kind is looked up at the path";
 }
 
+TEST_F(TemplateOverrides, AnOptionalPathMayBeAbsentButNotWrong) {
+  auto roots = loadText(R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {
+    "partner": {"path": "HUD/Joystick", "optional": true}, "camera": {"path": "Nada", "optional": true}}}]}]})");
+  EXPECT_FALSE(roots.at(0)->getComponent<Holder>()->partner);
+  EXPECT_FALSE(roots.at(0)->getComponent<Holder>()->camera);
+  try {
+    loadText(R"({"objects": [{"name": "B", "components": [{"type": "Holder", "fields": {
+      "camera": {"path": "B", "optional": true}}}]}]})");
+    FAIL() << "an object without the component was taken";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("the object at \"B\" has no component of the field's kind"));
+  }
+}
+
 TEST_F(TemplateOverrides, OverridesReplaceReferencesTheTemplateLeftWaiting) {
   // The template's path references are still pending when the instance's overrides are read; the
   // overrides replace the lists they would have been written into.
