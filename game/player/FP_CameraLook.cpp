@@ -92,6 +92,24 @@ void FP_CameraLook::onDisable() {
 
 void FP_CameraLook::soltarRaton() { engine::Input::setMouseCaptured(false); }
 
+void FP_CameraLook::seguirRaton(bool tactil) {
+  if (tactil) {
+    // Touch mode looks with the look pad: a mouse held for the desktop look goes back.
+    if (engine::Input::mouseCaptured()) soltarRaton();
+    return;
+  }
+  // The mouse is held while it looks, so that turning never stops at the window's edge and a click
+  // never reaches the buttons. Escape lets it go, to work the buttons with the pointer (also while
+  // the look is locked, as in the examine view); a click on the game view (on no widget) takes it
+  // again.
+  if (engine::Input::getKeyDown(engine::Key::Escape)) {
+    soltarRaton();
+  } else if (!engine::Input::mouseCaptured() && (!mouseTaken_ || clicEnLaVista())) {
+    engine::Input::setMouseCaptured(true);
+    mouseTaken_ = true;
+  }
+}
+
 bool FP_CameraLook::clicEnLaVista() {
   if (!engine::Input::getPhysicalMouseButtonDown(0)) return false;
   const engine::EventSystem* eventos = engine::EventSystem::current();
@@ -115,27 +133,18 @@ void FP_CameraLook::guardarSensibilidad() {
 void FP_CameraLook::update() {
   const float dt = engine::Time::deltaTime();
   const FP_Controller* m = motor.get();
+  const FP_Input* in = input.get();
+  const bool tactil = in && in->UseMobileInput;
+  // Whether the mouse was held since an earlier frame: only then is this frame's motion a look (what
+  // arrives in the frame that takes it moved a free pointer).
+  const bool mirando = engine::Input::mouseCaptured() && !tactil;
+  seguirRaton(tactil);
   if (m && m->canControl) {
-    const FP_Input* in = input.get();
-    if (in && in->UseMobileInput) {
-      // Touch mode looks with the look pad; a mouse held for the desktop look goes back.
-      if (engine::Input::mouseCaptured()) soltarRaton();
+    if (tactil) {
       const engine::Vec2 look = in->LookInput() + in->ShotInput();
       yawInput = look.x;
       pitchInput = look.y;
     } else {
-      // The mouse is held while it looks, so that turning never stops at the window's edge and a
-      // click never reaches the buttons. Escape lets it go, to work the buttons with the pointer;
-      // a click on the game view (on no widget) takes it again. A free pointer turns nothing.
-      // Only motion of a mouse held since an earlier frame looks: what arrives in the frame that
-      // takes it moved a free pointer.
-      const bool mirando = engine::Input::mouseCaptured();
-      if (engine::Input::getKeyDown(engine::Key::Escape)) {
-        soltarRaton();
-      } else if (!engine::Input::mouseCaptured() && (!mouseTaken_ || clicEnLaVista())) {
-        engine::Input::setMouseCaptured(true);
-        mouseTaken_ = true;
-      }
       yawInput = mirando ? engine::Input::getAxis("Mouse X") * 10 : 0;
       pitchInput = mirando ? engine::Input::getAxis("Mouse Y") * 10 : 0;
     }

@@ -63,6 +63,8 @@ class FP_CameraLook : public engine::Component {
  private:
   void guardarSensibilidad();
   void soltarRaton();
+  // Takes, keeps or lets go of the mouse by the controls in use, Escape and clicks on the view.
+  void seguirRaton(bool tactil);
   // The physical mouse's left button went down this frame over the game view, not over a widget.
   static bool clicEnLaVista();
 

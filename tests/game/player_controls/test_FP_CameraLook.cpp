@@ -114,6 +114,17 @@ TEST_F(LookTest, TheDesktopLookHoldsTheMouseOnlyWhileItIsOn) {
   Player p = player({0, kDePie, 0}, false);
   step();
   EXPECT_TRUE(Input::mouseCaptured()) << "taken at the start";
+  p.motor->canControl = false;  // the view locked, as in the examine close-up
+  key("Escape", true);
+  step();
+  key("Escape", false);
+  EXPECT_FALSE(Input::mouseCaptured()) << "Escape frees it all the same";
+  p.motor->canControl = true;
+  Input::pushEvent(InputEvent::mouseButton(0, true));
+  step();
+  Input::pushEvent(InputEvent::mouseButton(0, false));
+  step();
+  ASSERT_TRUE(Input::mouseCaptured());
   p.look->setEnabled(false);
   EXPECT_FALSE(Input::mouseCaptured()) << "a look switched off gives it back";
   p.look->setEnabled(true);
