@@ -21,5 +21,9 @@ int main(int argc, char** argv) {
     std::fputs(encierro::usage(), stdout);
     return 0;
   }
+  if (!encierro::checkOutputs(options, error)) {
+    std::fprintf(stderr, "encierro: %s\n", error.c_str());
+    return 2;
+  }
   return encierro::run(options);
 }
