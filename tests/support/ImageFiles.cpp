@@ -76,8 +76,8 @@ Bytes writePng(int width, int height, const Bytes& rgba, PngShape shape) {
   }
   png_set_write_fn(png, &out, append, nullptr);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), shape.bitDepth,
-               shape.colorType, shape.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+               shape.colorType, shape.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 
   const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   std::vector<png_color> palette;
@@ -107,11 +107,21 @@ Bytes writePng(int width, int height, const Bytes& rgba, PngShape shape) {
     const std::uint8_t* c = rgba.data() + p * 4;
     std::vector<std::uint8_t> channels;
     switch (shape.colorType) {
-      case PNG_COLOR_TYPE_GRAY: channels = {c[0]}; break;
-      case PNG_COLOR_TYPE_RGB: channels = {c[0], c[1], c[2]}; break;
-      case PNG_COLOR_TYPE_PALETTE: channels = {indices[p]}; break;
-      case PNG_COLOR_TYPE_GRAY_ALPHA: channels = {c[0], c[3]}; break;
-      default: channels = {c[0], c[1], c[2], c[3]}; break;
+      case PNG_COLOR_TYPE_GRAY:
+        channels = {c[0]};
+        break;
+      case PNG_COLOR_TYPE_RGB:
+        channels = {c[0], c[1], c[2]};
+        break;
+      case PNG_COLOR_TYPE_PALETTE:
+        channels = {indices[p]};
+        break;
+      case PNG_COLOR_TYPE_GRAY_ALPHA:
+        channels = {c[0], c[3]};
+        break;
+      default:
+        channels = {c[0], c[1], c[2], c[3]};
+        break;
     }
     for (std::uint8_t v : channels) {
       samples.push_back(v);
@@ -120,7 +130,8 @@ Bytes writePng(int width, int height, const Bytes& rgba, PngShape shape) {
   }
   const std::size_t rowBytes = samples.size() / static_cast<std::size_t>(height);
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = samples.data() + static_cast<std::size_t>(y) * rowBytes;
+  for (int y = 0; y < height; ++y)
+    rows[static_cast<std::size_t>(y)] = samples.data() + static_cast<std::size_t>(y) * rowBytes;
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -176,8 +187,8 @@ Bytes writeJpeg(int width, int height, const Bytes& rgba, JpegShape shape) {
 Bytes pngBomb(int width, int height, std::uint64_t inflatedBytes) {
   BitWriter z;
   z.out = {0x78, 0x01};
-  z.bits(1, 1);  // the final block
-  z.bits(1, 2);  // fixed Huffman codes
+  z.bits(1, 1);     // the final block
+  z.bits(1, 2);     // fixed Huffman codes
   z.code(0x30, 8);  // the literal 0
   std::uint64_t written = 1;
   for (; written + 258 <= inflatedBytes; written += 258) {
@@ -202,13 +213,33 @@ Bytes pngBomb(int width, int height, std::uint64_t inflatedBytes) {
 }
 
 Bytes jpegHeaderOnly(int width, int height) {
-  Bytes jpeg = {0xff, 0xd8,                   // start of image
-                0xff, 0xc0, 0x00, 0x0b, 0x08,  // baseline frame, 8 bits
-                static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height & 0xff),
-                static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width & 0xff),
-                0x01, 0x01, 0x11, 0x00,                                  // one component
-                0xff, 0xda, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3f, 0x00,  // its scan header
-                0xff, 0xd9};
+  Bytes jpeg = {0xff,
+                0xd8,  // start of image
+                0xff,
+                0xc0,
+                0x00,
+                0x0b,
+                0x08,  // baseline frame, 8 bits
+                static_cast<std::uint8_t>(height >> 8),
+                static_cast<std::uint8_t>(height & 0xff),
+                static_cast<std::uint8_t>(width >> 8),
+                static_cast<std::uint8_t>(width & 0xff),
+                0x01,
+                0x01,
+                0x11,
+                0x00,  // one component
+                0xff,
+                0xda,
+                0x00,
+                0x08,
+                0x01,
+                0x01,
+                0x00,
+                0x00,
+                0x3f,
+                0x00,  // its scan header
+                0xff,
+                0xd9};
   return jpeg;
 }
 

@@ -30,9 +30,12 @@ std::size_t readBytes(void* out, std::size_t size, std::size_t count, void* sour
 int seekBytes(void* source, ogg_int64_t offset, int whence) {
   auto& s = *static_cast<MemoryStream*>(source);
   ogg_int64_t base = 0;
-  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(s.at);
-  else if (whence == SEEK_END) base = static_cast<ogg_int64_t>(s.size);
-  else if (whence != SEEK_SET) return -1;
+  if (whence == SEEK_CUR)
+    base = static_cast<ogg_int64_t>(s.at);
+  else if (whence == SEEK_END)
+    base = static_cast<ogg_int64_t>(s.size);
+  else if (whence != SEEK_SET)
+    return -1;
   const ogg_int64_t target = base + offset;
   if (target < 0 || target > static_cast<ogg_int64_t>(s.size)) return -1;
   s.at = static_cast<std::size_t>(target);
@@ -43,12 +46,18 @@ long tellBytes(void* source) { return static_cast<long>(static_cast<MemoryStream
 
 const char* openProblem(int code) {
   switch (code) {
-    case OV_ENOTVORBIS: return "it holds no Vorbis stream";
-    case OV_EVERSION: return "unknown Vorbis version";
-    case OV_EBADHEADER: return "a damaged or missing Vorbis header";
-    case OV_EREAD: return "a read error";
-    case OV_EFAULT: return "an internal decoder error";
-    default: return "the stream cannot be opened";
+    case OV_ENOTVORBIS:
+      return "it holds no Vorbis stream";
+    case OV_EVERSION:
+      return "unknown Vorbis version";
+    case OV_EBADHEADER:
+      return "a damaged or missing Vorbis header";
+    case OV_EREAD:
+      return "a read error";
+    case OV_EFAULT:
+      return "an internal decoder error";
+    default:
+      return "the stream cannot be opened";
   }
 }
 

@@ -91,7 +91,9 @@ bool looksLikeJpeg(const std::uint8_t* data, std::size_t size) {
 
 std::shared_ptr<Texture> decodeJpeg(const std::uint8_t* data, std::size_t size, const std::string& name,
                                     const TextureLimits& limits) {
-  auto unreadable = [&](const char* problem) { return ContentError(name + ": not a readable image (" + problem + ")"); };
+  auto unreadable = [&](const char* problem) {
+    return ContentError(name + ": not a readable image (" + problem + ")");
+  };
   JpegRead r;
   r.info.err = jpeg_std_error(&r.errors);
   r.errors.error_exit = onError;

@@ -107,7 +107,9 @@ bool looksLikePng(const std::uint8_t* data, std::size_t size) { return size >= 8
 
 std::shared_ptr<Texture> decodePng(const std::uint8_t* data, std::size_t size, const std::string& name,
                                    const TextureLimits& limits) {
-  auto unreadable = [&](const char* problem) { return ContentError(name + ": not a readable image (" + problem + ")"); };
+  auto unreadable = [&](const char* problem) {
+    return ContentError(name + ": not a readable image (" + problem + ")");
+  };
   png_uint_32 width = 0, height = 0;
   {
     PngRead header;

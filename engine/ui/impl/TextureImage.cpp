@@ -24,7 +24,8 @@ std::shared_ptr<Texture> decodeWithStb(const std::vector<std::uint8_t>& encoded,
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(encoded.data(), size, &w, &h, &channels))
     throw ContentError(name + ": not a readable image (" + stbi_failure_reason() + ")");
-  if (w > limits.maxWidth || h > limits.maxHeight) throw ContentError(name + ": " + detail::oversizeProblem(w, h, limits));
+  if (w > limits.maxWidth || h > limits.maxHeight)
+    throw ContentError(name + ": " + detail::oversizeProblem(w, h, limits));
   stbi_uc* data = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
   if (!data) throw ContentError(name + ": not a readable image (" + stbi_failure_reason() + ")");
   std::unique_ptr<stbi_uc, void (*)(void*)> owner(data, stbi_image_free);
@@ -32,7 +33,8 @@ std::shared_ptr<Texture> decodeWithStb(const std::vector<std::uint8_t>& encoded,
   std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(h));
   // Files store the top row first; textures keep the bottom row first.
   for (int y = 0; y < h; ++y)
-    std::memcpy(pixels.data() + static_cast<std::size_t>(h - 1 - y) * row, data + static_cast<std::size_t>(y) * row, row);
+    std::memcpy(pixels.data() + static_cast<std::size_t>(h - 1 - y) * row, data + static_cast<std::size_t>(y) * row,
+                row);
   return std::make_shared<Texture>(w, h, std::move(pixels));
 }
 

@@ -30,8 +30,8 @@ using encierro::test::Bytes;
 namespace {
 
 // 3 x 2, top row first: red, green, blue / white, half-transparent gray, clear black.
-const Bytes kRgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
-                     255, 255, 255, 255, 128, 128, 128, 128, 0, 0, 0, 0};
+const Bytes kRgba = {255, 0,   0,   255, 0,   255, 0,   255, 0, 0, 255, 255,
+                     255, 255, 255, 255, 128, 128, 128, 128, 0, 0, 0,   0};
 
 Bytes bottomRowFirst(const Bytes& topFirst, int w, int h) {
   Bytes out;
@@ -113,9 +113,9 @@ TEST(TextureDecode, DeclaredSizesAndScanCountsOverTheLimitsAreRefusedBeforeDecod
   TextureLimits small;
   small.maxWidth = 2;
   small.maxHeight = 2;
-  const Bytes bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
-                     0, 0, 0, 0, 16, 0, 0, 0, 0x13, 0x0b, 0, 0, 0x13, 0x0b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                     0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0};
+  const Bytes bmp = {'B', 'M', 70, 0, 0, 0, 0,  0, 0, 0, 54, 0, 0,   0, 40,  0, 0,    0,    3, 0, 0,    0,
+                     1,   0,   0,  0, 1, 0, 24, 0, 0, 0, 0,  0, 16,  0, 0,   0, 0x13, 0x0b, 0, 0, 0x13, 0x0b,
+                     0,   0,   0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 255, 0, 255, 0, 255,  0,    0, 0, 0,    0};
   Bytes gray(64 * 64 * 4, 90);
   const Bytes manyScans = encierro::test::writeJpeg(64, 64, gray, {.gray = true, .manyScans = true});
   struct Case {
@@ -124,13 +124,19 @@ TEST(TextureDecode, DeclaredSizesAndScanCountsOverTheLimitsAreRefusedBeforeDecod
     TextureLimits limits;
     const char* expected;
   } cases[] = {
-      {"PNG too wide", encierro::test::writePng(5000, 1, Bytes(5000 * 4, 7)), {},
+      {"PNG too wide",
+       encierro::test::writePng(5000, 1, Bytes(5000 * 4, 7)),
+       {},
        "pic: image of 5000x1 pixels is over the limit of 4096x4096"},
-      {"PNG over smaller limits", encierro::test::writePng(3, 2, kRgba), small, "image of 3x2 pixels is over the limit of 2x2"},
+      {"PNG over smaller limits", encierro::test::writePng(3, 2, kRgba), small,
+       "image of 3x2 pixels is over the limit of 2x2"},
       // Only the header exists: the size is refused before the decoder needs anything more.
       {"JPEG too tall", encierro::test::jpegHeaderOnly(10, 9000), {}, "pic: image of 10x9000 pixels is over the limit"},
       {"BMP over smaller limits", bmp, small, "pic: image of 3x1 pixels is over the limit of 2x2"},
-      {"a progressive JPEG of 127 scans", manyScans, {}, "pic: progressive JPEG of more than 100 scans is over the limit"},
+      {"a progressive JPEG of 127 scans",
+       manyScans,
+       {},
+       "pic: progressive JPEG of more than 100 scans is over the limit"},
   };
   for (const Case& c : cases) {
     const std::string error = decodeError(c.file, c.limits);
