@@ -9,9 +9,9 @@ packages=(
   libbullet-dev librecast-dev
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libstb-dev libtinygltf-dev
-  libopenal-dev libcurl4-openssl-dev
+  libopenal-dev libcurl4-openssl-dev libvorbis-dev libpng-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth fonts-dejavu-core
 )
 
