@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/FileRead.h"
 #include "engine/scene/Data.h"
 #include "engine/ui/Texture.h"
 
@@ -49,10 +50,9 @@ std::shared_ptr<Texture> Texture::decode(const std::vector<std::uint8_t>& encode
 }
 
 std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path + ": cannot be opened");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return decode(bytes, path);
+  const FileRead file = FileRead::whole(path, FileRead::kMedia);
+  if (!file.ok()) throw ContentError(path + ": cannot be read (" + file.reason + ")");
+  return decode(std::vector<std::uint8_t>(file.bytes.begin(), file.bytes.end()), path);
 }
 
 }  // namespace engine
