@@ -30,9 +30,42 @@ bool parseNumber(const char* text, long& out) {
   return errno == 0 && end && *end == '\0' && end != text;
 }
 
+// The length of the UTF-8 character at s[i], or 0 when the bytes there are not one.
+std::size_t utf8Length(const std::string& s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i);
+  std::size_t n = 0;
+  unsigned lowest = 0;
+  if (c >= 0xC2 && c <= 0xDF) n = 2, lowest = 0x80;
+  else if (c >= 0xE0 && c <= 0xEF) n = 3, lowest = 0x800;
+  else if (c >= 0xF0 && c <= 0xF4) n = 4, lowest = 0x10000;
+  else return 0;
+  if (i + n > s.size()) return 0;
+  unsigned code = c & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i + k) & 0x3F);
+  }
+  if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return n;
+}
+
+// JSON text of any bytes: a log line may hold whatever a file or a server sent, and the report must
+// stay valid JSON, so bytes that are not UTF-8 become U+FFFD.
 std::string jsonEscape(const std::string& s) {
   std::string out;
-  for (unsigned char c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      const std::size_t n = utf8Length(s, i);
+      if (n == 0) {
+        out += "\xEF\xBF\xBD";
+      } else {
+        out.append(s, i, n);
+        i += n - 1;
+      }
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -82,6 +115,19 @@ void writeReport(const std::string& path, long frames, const engine::World& worl
   std::ofstream out(path, std::ios::binary);
   out << r.str();
   if (!out) std::fprintf(stderr, "encierro: cannot write the report %s\n", path.c_str());
+}
+
+// The scene file of --scene: a name from the build list, or a file given by its path inside the
+// content folder ("tests/ToqueMano.json"), which may not lead out of it; a file elsewhere is named
+// explicitly, by an absolute path or one that starts with "./" or "../".
+std::string sceneArgument(const std::string& arg, const engine::BuildList& build) {
+  namespace fs = std::filesystem;
+  if (build.indexOf(arg) >= 0) return arg;
+  if (arg.starts_with("/") || arg.starts_with("./") || arg.starts_with("../")) return fs::absolute(arg).lexically_normal().string();
+  const fs::path inside = fs::path(arg).lexically_normal();
+  if (inside.empty() || inside.is_absolute() || *inside.begin() == "..")
+    throw engine::ContentError("the scene \"" + arg + "\" is not inside the content folder");
+  return arg;
 }
 
 // A fresh profile for a headless run, removed at the end, so that nothing left by an earlier run
@@ -166,7 +212,8 @@ int run(const RunOptions& o) {
   } else if (o.headless) {
     Application::useProfile(temporary.path);
   }
-  StoredSettings::open(Application::configPath() + "/settings.json");
+  const std::string config = Application::configPath();
+  StoredSettings::open(config.empty() ? std::string() : config + "/settings.json");
   if (o.seed) {
     Random::seed(*o.seed);
   } else if (o.headless) {
@@ -185,7 +232,7 @@ int run(const RunOptions& o) {
       return 1;
     }
     world.setBuildList(BuildList::load(Assets::contentRoot()));
-    world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : o.scene);
+    world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : sceneArgument(o.scene, world.buildList()));
 
     if (!o.inputFile.empty()) Input::playScript(InputScript::load(o.inputFile));
 

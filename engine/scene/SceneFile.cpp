@@ -32,6 +32,12 @@ const bool templateLoaderRegistered = [] {
 // objects are built and resolved at the end, before anything wakes.
 class SceneBuilder : public LoadContext {
  public:
+  // A file with its templates may nest objects this deep and build this many objects: beyond that
+  // it is refused, before the stack or the memory runs out (a few tiny templates that each hold
+  // two of the last expand to billions).
+  static constexpr int kMaxDepth = 128;
+  static constexpr std::size_t kMaxObjects = 100000;
+
   SceneBuilder(World& world, std::string file) : world_(world), file_(std::move(file)) {}
 
   [[noreturn]] void fail(const std::string& problem) const override {
@@ -61,17 +67,22 @@ class SceneBuilder : public LoadContext {
       if (!ref["component"].isString()) fail("\"component\" must be a class name");
       component = ref["component"].asString();
       const ClassInfo* cls = Registry::find(component);
-      if (!cls) fail("unknown component class \"" + component + "\"");
+      if (!cls) fail("unknown component class \"" + excerpt(component) + "\"");
     }
     fixups_.push_back({referenceId(ref), component, &type, nullptr, std::move(assign), here()});
   }
 
   std::unique_ptr<SceneObject> buildObject(const DataNode& node, SceneObject* parent) {
     if (!node.isObject()) fail("an object must be a JSON object");
+    if (depth_ >= kMaxDepth) fail("objects nest more than " + std::to_string(kMaxDepth) + " deep");
+    if (++*objectCount_ > kMaxObjects)
+      fail("more than " + std::to_string(kMaxObjects) + " objects, templates included");
+    if (node.has("name") && !node["name"].isString()) fail("\"name\" must be a text, found " + node["name"].kindName());
     std::unique_ptr<SceneObject> obj;
     const std::string name = node["name"].isString() ? node["name"].asString() : std::string("Object");
     const std::string savedPath = objectPath_;
-    objectPath_ = savedPath.empty() ? name : savedPath + "/" + name;
+    objectPath_ = savedPath.empty() ? name : savedPath + "/" + excerpt(name);
+    ++depth_;
 
     if (node.has("template")) {
       if (!node["template"].isString()) fail("\"template\" must be a template key");
@@ -83,10 +94,14 @@ class SceneBuilder : public LoadContext {
       }
       const std::string& templateFile = tmpl->document().path();
       if (templateFile == file_ || std::find(outerFiles_.begin(), outerFiles_.end(), templateFile) != outerFiles_.end())
-        fail("the template \"" + node["template"].asString() + "\" contains itself");
+        fail("the template \"" + excerpt(node["template"].asString()) + "\" contains itself");
       SceneBuilder inner(world_, templateFile);
       inner.outerFiles_ = outerFiles_;
       inner.outerFiles_.push_back(file_);
+      // The template's root is this object: it counts once, at this depth.
+      inner.depth_ = depth_ - 1;
+      inner.objectCount_ = objectCount_;
+      --*objectCount_;
       obj = inner.buildObject(tmpl->root(), parent);
       inner.resolveAll();
       if (node.has("name")) obj->setName(name);
@@ -96,6 +111,7 @@ class SceneBuilder : public LoadContext {
     obj->parent_ = parent;
     readObjectKeys(node, *obj);
     objectPath_ = savedPath;
+    --depth_;
     return obj;
   }
 
@@ -103,11 +119,11 @@ class SceneBuilder : public LoadContext {
     static const std::vector<std::string> known = {"id", "name", "tag", "layer", "active", "static", "position",
                                                    "rotation", "scale", "components", "children", "template"};
     for (const auto& key : node.keys())
-      if (std::find(known.begin(), known.end(), key) == known.end()) fail("unknown key \"" + key + "\"");
+      if (std::find(known.begin(), known.end(), key) == known.end()) fail("unknown key \"" + excerpt(key) + "\"");
     if (node.has("id")) {
       if (!node["id"].isString()) fail("\"id\" must be a text");
       const std::string id = node["id"].asString();
-      if (ids_.count(id)) fail("the id \"" + id + "\" is used twice");
+      if (ids_.count(id)) fail("the id \"" + excerpt(id) + "\" is used twice");
       ids_[id] = &obj;
     }
     if (node.has("tag")) obj.setTag(text(node["tag"], "tag"));
@@ -151,7 +167,7 @@ class SceneBuilder : public LoadContext {
     if (!cls) fail("unknown component class");
     if (!cls->creatable()) fail("this class cannot be created from a scene file");
     for (const auto& key : node.keys())
-      if (key != "type" && key != "enabled" && key != "fields") fail("unknown key \"" + key + "\"");
+      if (key != "type" && key != "enabled" && key != "fields") fail("unknown key \"" + excerpt(key) + "\"");
     std::unique_ptr<Component> c = cls->create();
     if (node.has("enabled")) c->enabled_ = boolean(node["enabled"], "enabled");
     const DataNode fields = node["fields"];
@@ -182,7 +198,7 @@ class SceneBuilder : public LoadContext {
       component_ = f.where.component;
       field_ = f.where.field;
       auto it = ids_.find(f.id);
-      if (it == ids_.end()) fail("no object with id \"" + f.id + "\" in this file");
+      if (it == ids_.end()) fail("no object with id \"" + excerpt(f.id) + "\" in this file");
       SceneObject* target = it->second;
       if (f.assignObject) {
         f.assignObject(target);
@@ -197,7 +213,7 @@ class SceneBuilder : public LoadContext {
           break;
         }
       }
-      if (!found) fail("object \"" + f.id + "\" has no " + (f.component.empty() ? std::string("component of the field's kind") : f.component));
+      if (!found) fail("object \"" + excerpt(f.id) + "\" has no " + (f.component.empty() ? std::string("component of the field's kind") : f.component));
       if (!isA(*found, *f.type)) fail(f.component + " is not of the kind this field takes");
       f.assignComponent(found);
     }
@@ -244,7 +260,7 @@ class SceneBuilder : public LoadContext {
     if (ref.isString()) {
       const std::string s = ref.asString();
       if (s.size() > 1 && s[0] == '#') return s.substr(1);
-      fail("a reference is {\"ref\": \"id\"} or \"#id\", found \"" + s + "\"");
+      fail("a reference is {\"ref\": \"id\"} or \"#id\", found \"" + excerpt(s) + "\"");
     }
     if (ref.isObject() && ref["ref"].isString()) return ref["ref"].asString();
     fail("a reference is {\"ref\": \"id\"}, \"#id\" or null, found " + ref.dump());
@@ -262,6 +278,9 @@ class SceneBuilder : public LoadContext {
 
   World& world_;
   std::string file_;
+  int depth_ = 0;  // objects open above the one being built, templates' included
+  std::size_t ownCount_ = 0;
+  std::size_t* objectCount_ = &ownCount_;  // shared with the builders of the templates inside
   std::vector<std::string> outerFiles_;  // the files whose templates are being built into this one
   std::string objectPath_, component_, field_;
   std::map<std::string, SceneObject*> ids_;
