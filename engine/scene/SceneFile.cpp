@@ -129,7 +129,7 @@ class SceneBuilder : public LoadContext {
     if (node.has("tag")) obj.setTag(text(node["tag"], "tag"));
     if (node.has("layer")) {
       const DataNode l = node["layer"];
-      if (l.isInteger() && l.asInt() >= 0 && l.asInt() < 32) {
+      if (l.isInteger() && l.asDouble() >= 0 && l.asDouble() < 32) {
         obj.setLayer(l.asInt());
       } else if (l.isString() && Layers::nameToLayer(l.asString()) >= 0) {
         obj.setLayer(Layers::nameToLayer(l.asString()));

@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"duplicate id", R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})", "used twice"},
         BrokenCase{"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})", "unknown key \"positon\""},
         BrokenCase{"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})", "\"layer\" must be 0 to 31"},
+        BrokenCase{"layer beyond an int", R"({"objects": [{"name": "A", "layer": 99999999999}]})", "\"layer\" must be 0 to 31"},
         BrokenCase{"unknown template", R"({"objects": [{"template": "templates/none"}]})", "cannot open"},
         BrokenCase{"name not a text", R"({"objects": [{"name": 5}]})", "\"name\" must be a text, found a number"},
         BrokenCase{"beyond a float", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speed": 1e300}}]}]})",
