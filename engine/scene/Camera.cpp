@@ -109,9 +109,9 @@ Vec3 Camera::screenToWorldPoint(const Vec3& screen) const {
 RegisterEnum<CameraClear> cameraClearNames({"Skybox", "SolidColor", "DepthOnly", "Nothing"});
 
 static const ComponentClass<Camera> registration("Camera", [](auto& c) {
-  c.field("fieldOfView", &Camera::fieldOfView);
-  c.field("nearClipPlane", &Camera::nearClipPlane);
-  c.field("farClipPlane", &Camera::farClipPlane);
+  c.field("fieldOfView", &Camera::fieldOfView, Range{0, 179, true});
+  c.field("nearClipPlane", &Camera::nearClipPlane, Range::above(0));
+  c.field("farClipPlane", &Camera::farClipPlane, Range::above(0));
   c.field("depth", &Camera::depth);
   c.field("cullingMask", &Camera::cullingMask);
   c.field("clearFlags", &Camera::clearFlags);

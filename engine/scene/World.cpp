@@ -695,11 +695,16 @@ std::string World::resolveScenePath(const std::string& nameOrPath, std::string& 
     nameOut = build_.names[index];
     return Assets::path(build_.paths[index]);
   }
+  // A file: an absolute path, or a path inside the content folder that does not lead out of it.
   if (nameOrPath.size() > 5 && nameOrPath.ends_with(".json")) {
-    nameOut = std::filesystem::path(nameOrPath).stem().string();
-    return std::filesystem::exists(nameOrPath) ? nameOrPath : Assets::path(nameOrPath);
+    const std::filesystem::path file(nameOrPath);
+    nameOut = file.stem().string();
+    if (file.is_absolute()) return nameOrPath;
+    if (*file.lexically_normal().begin() == "..")
+      throw ContentError("the scene file \"" + excerpt(nameOrPath) + "\" is not inside the content folder");
+    return Assets::path(nameOrPath);
   }
-  throw ContentError("no scene called \"" + nameOrPath + "\" in the build list");
+  throw ContentError("no scene called \"" + excerpt(nameOrPath) + "\" in the build list");
 }
 
 void World::swapScene(std::vector<std::unique_ptr<SceneObject>> newRoots, const std::string& name) {

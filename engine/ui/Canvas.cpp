@@ -18,7 +18,7 @@ const RegisterEnum<CanvasScaleMode> scaleModeNames({"ConstantPixelSize", "ScaleW
 const ComponentClass<Canvas> registration("Canvas", [](auto& c) {
   c.field("sortingOrder", &Canvas::sortingOrder);
   c.field("scaleMode", &Canvas::scaleMode);
-  c.field("scaleFactor", &Canvas::scaleFactor);
+  c.field("scaleFactor", &Canvas::scaleFactor, Range::above(0));
   c.field("referenceResolution", &Canvas::referenceResolution);
   c.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 });

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Texture.h"
 
@@ -16,11 +17,9 @@ Device* gCurrent = nullptr;
 std::uint64_t gGeneration = 0;  // counts contexts, so that names of a closed one are never reused
 
 bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream s;
-  s << in.rdbuf();
-  out = s.str();
+  FileRead file = FileRead::whole(path, FileRead::kShader);
+  if (!file.ok()) return false;
+  out = std::move(file.bytes);
   return true;
 }
 
