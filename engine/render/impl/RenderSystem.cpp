@@ -150,31 +150,30 @@ void RenderSystem::cull(const std::vector<Camera*>& cameras) {
   for (Camera* c : cameras) frustums.push_back(Frustum::fromMatrix(c->projectionMatrix() * c->viewMatrix()));
 
   std::vector<Ref<Renderer>> nowVisible;
-  for (Renderer* r : world_.findObjectsOfType<Renderer>()) {
+  for (Renderer* r : world_.enabledComponents<Renderer>()) {
     bool seen = false;
-    if (r->enabled()) {
-      if (const auto& mesh = r->drawnMesh()) {
-        const Mat4 model = r->drawMatrix();
-        const Bounds b = Bounds::fromMinMax(mesh->boundsMin, mesh->boundsMax).transformed(model);
-        const int layer = r->object().layer();
-        for (std::size_t i = 0; i < cameras.size(); ++i) {
-          if (!cameras[i]->layerVisible(layer)) continue;
-          if (!frustums[i].intersects(b)) {
-            ++stats_.objectsCulled;
-            continue;
-          }
-          seen = true;
-          perCamera_[i].push_back({r, model, b});
+    if (const auto& mesh = r->drawnMesh()) {
+      const Mat4 model = r->drawMatrix();
+      const Bounds b = Bounds::fromMinMax(mesh->boundsMin, mesh->boundsMax).transformed(model);
+      const int layer = r->object().layer();
+      for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (!cameras[i]->layerVisible(layer)) continue;
+        if (!frustums[i].intersects(b)) {
+          ++stats_.objectsCulled;
+          continue;
         }
+        seen = true;
+        perCamera_[i].push_back({r, model, b});
       }
     }
     if (seen) nowVisible.emplace_back(r);
     if (seen != r->isVisible()) changes_.emplace_back(Ref<Renderer>(r), seen);
   }
-  // Renderers on objects that left the active hierarchy were not visited: they are out of view.
+  // Renderers disabled, or on objects that left the active hierarchy, were not visited: they are
+  // out of view.
   for (const Ref<Renderer>& old : visible_) {
     Renderer* r = old.get();
-    if (r && !r->object().activeInHierarchy() && r->isVisible()) changes_.emplace_back(old, false);
+    if (r && !r->isActiveAndEnabled() && r->isVisible()) changes_.emplace_back(old, false);
   }
   visible_ = std::move(nowVisible);
 }
@@ -628,8 +627,8 @@ void RenderSystem::renderCamera(Camera& camera) {
   if (!device) return;
   const Frustum frustum = Frustum::fromMatrix(camera.projectionMatrix() * camera.viewMatrix());
   std::vector<Culled> visible;
-  for (Renderer* r : world_.findObjectsOfType<Renderer>()) {
-    if (!r->enabled() || !r->drawnMesh() || !camera.layerVisible(r->object().layer())) continue;
+  for (Renderer* r : world_.enabledComponents<Renderer>()) {
+    if (!r->drawnMesh() || !camera.layerVisible(r->object().layer())) continue;
     const Bounds b = r->bounds();
     if (frustum.intersects(b)) visible.push_back({r, r->drawMatrix(), b});
   }
