@@ -896,6 +896,12 @@ namespace {
 // the physics components themselves never do. Pairs nobody hears are not gathered; a listener added
 // later to a touching pair hears Stay, not Enter (see heardSince).
 bool heard(ColliderProxy& p, std::uint64_t step) {
+  // Nothing was added, removed or moved in the scene since the last answer, and the collider rides
+  // on the same body: it holds.
+  const std::uint64_t structure = p.system->engineWorld().structureVersion();
+  if (structure == p.heardStructure && p.body == p.heardBody) return p.heard;
+  p.heardStructure = structure;
+  p.heardBody = p.body;
   const SceneObject* own = &p.owner->object();
   const SceneObject* bodyObject = p.body ? &p.body->owner->object() : nullptr;
   // The answer holds until a component is added to or removed from either object.

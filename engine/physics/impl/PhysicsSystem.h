@@ -66,6 +66,8 @@ struct ColliderProxy {
   std::size_t heardCount = ~std::size_t(0);
   bool heard = false;
   std::uint64_t heardSince = 0;
+  std::uint64_t heardStructure = 0;  // the World's structure version the answer was found at
+  BodyProxy* heardBody = nullptr;
   std::size_t index = 0;      // place in the system's list
   std::size_t pairCount = 0;  // contact pairs of the last step it is in
 };
