@@ -18,9 +18,7 @@ std::vector<Light*> Light::allLights() {
   std::vector<Light*> out;
   World* world = World::currentOrNull();
   if (!world) return out;
-  for (Light* l : world->findObjectsOfType<Light>())
-    if (l->enabled()) out.push_back(l);
-  return out;
+  return world->enabledComponents<Light>();
 }
 
 bool RenderSettings::fog = false;

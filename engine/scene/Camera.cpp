@@ -24,23 +24,14 @@ float Screen::dpi() { return 96.0f; }
 Camera* Camera::main() {
   World* w = World::currentOrNull();
   if (!w) return nullptr;
-  Camera* found = nullptr;
-  w->forEachObject([&](SceneObject& o) {
-    if (found || !o.activeInHierarchy() || o.tag() != "MainCamera") return;
-    for (Camera* c : o.getComponents<Camera>())
-      if (c->enabled()) {
-        found = c;
-        break;
-      }
-  });
-  return found;
+  for (Camera* c : w->enabledComponents<Camera>())
+    if (c->object().tag() == "MainCamera") return c;
+  return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  if (World* w = World::currentOrNull())
-    for (Camera* c : w->findObjectsOfType<Camera>())
-      if (c->enabled()) out.push_back(c);
+  if (World* w = World::currentOrNull()) out = w->enabledComponents<Camera>();
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }

@@ -73,13 +73,10 @@ Bounds Collider::bounds() const {
   } else if (p && p->body && p->body->body && p->shape) {
     p->shape->getAabb(p->body->body->getWorldTransform() * p->local, lo, hi);
   } else {
-    const Vec3 c = object().transform().position();
-    b.min = b.max = c;
+    b.center = object().transform().position();
     return b;
   }
-  b.min = vec(lo);
-  b.max = vec(hi);
-  return b;
+  return Bounds::fromMinMax(vec(lo), vec(hi));
 }
 
 // ---------------------------------------------------------------- RigidBody
