@@ -150,6 +150,8 @@ TEST_F(LookTest, TheDesktopLookHoldsTheMouseOnlyWhileItIsOn) {
   world().destroy(*p.root);
   step();
   EXPECT_FALSE(Input::mouseCaptured()) << "leaving gives it back";
+}
+
 // A damaged or edited settings file can hold any float: one outside the slider's range would turn
 // the view, and through it the player's position, into NaN.
 TEST_F(LookTest, AStoredSensitivityOutsideTheSliderRangeIsNotTaken) {
