@@ -333,7 +333,10 @@ bool EN_Enemigo::RutaPosible(const engine::Vec3& posicion) {
 
 bool EN_Enemigo::EnDestino() const {
   const engine::NavAgent* a = agente.get();
-  return a && a->isActiveAndEnabled() && a->remainingDistance() <= a->stoppingDistance && !a->pathPending();
+  // The agent comes to rest at its stopping distance give or take a rounding error, which may land
+  // just beyond it; a millimetre's tolerance keeps such an arrival from waiting for ever.
+  return a && a->isActiveAndEnabled() && a->remainingDistance() <= a->stoppingDistance + kToleranciaDestino &&
+         !a->pathPending();
 }
 
 bool EN_Enemigo::EnDestino(const engine::Vec3& posicion) const {

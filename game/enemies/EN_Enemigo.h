@@ -53,6 +53,8 @@ class EN_Enemigo : public engine::Component {
   // The operation the catches schedule to set the enemy going again, and its delay in seconds.
   static constexpr const char* kReanudar = "ReanudarTrasAtaque";
   static constexpr float kEsperaReanudar = 8;
+  // Metres beyond the agent's stopping distance that still count as arrived.
+  static constexpr float kToleranciaDestino = 1e-3f;
 
   float _percentSpawn = 0;  // trap chance of the alert now running
   bool _atacando = false;   // a catch is running

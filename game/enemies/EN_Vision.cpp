@@ -68,7 +68,8 @@ void EN_Vision::CalcularVision() {
   const engine::Camera* camara = j ? j->camaraJugador.get() : nullptr;
   if (!j || !o || !camara) return;
   engine::RaycastHit hit;
-  const bool choca = engine::Physics::linecast(o->transform().position(), camara->transform().position(), hit, layer);
+  const bool choca = engine::Physics::linecast(o->transform().position(), camara->transform().position(), hit, layer,
+                                                  engine::QueryTriggers::Ignore);
   if (!EnRangoDeVision() || !choca) return;
 
   const engine::SceneObject* tocado = hit.object();
