@@ -202,7 +202,7 @@ class Compiler {
     const Json main = Json::parse(readFile(path), path);
     if (!main.isObject()) throw JsonError(path + ": a level is a JSON object");
     Reader r(fileName(path), main);
-    r.onlyKeys(main, "", {"scene", "parts", "environment", "rooms", "openings", "stairs", "platforms", "lights",
+    r.onlyKeys(main, "", {"scene", "parts", "environment", "rooms", "openings", "stairs", "platforms", "props", "lights",
                           "spots", "patrol", "respawn", "player", "revival", "objects", "events"});
     plan_->scene = r.text(main, "scene", "", std::filesystem::path(path).stem().string());
     readGeometry(r);
@@ -388,6 +388,27 @@ class Compiler {
         floorTag(r, p.floorKind, where);
         p.material = r.text(e, "material", where, "", true);
         plan_->platforms.push_back(p);
+      }
+    }
+    if (const Json* props = r.list("props")) {
+      for (const Json& e : props->items()) {
+        LevelProp p;
+        p.file = r.file();
+        p.name = r.text(e, "name", "a prop", "", true);
+        const std::string where = "prop \"" + p.name + "\"";
+        r.onlyKeys(e, where, {"name", "room", "position", "size", "yaw", "material"});
+        p.room = roomOf(r, e, where).name;
+        const auto pos = r.numbers(e, "position", where, 3), size = r.numbers(e, "size", where, 3);
+        p.x = pos[0];
+        p.y = pos[1];
+        p.z = pos[2];
+        p.w = size[0];
+        p.h = size[1];
+        p.d = size[2];
+        if (p.w <= 0 || p.h <= 0 || p.d <= 0) r.fail(where, "\"size\" must be positive");
+        p.yaw = r.number(e, "yaw", where, 0);
+        p.material = r.text(e, "material", where, "", true);
+        plan_->props.push_back(p);
       }
     }
     if (const Json* lights = r.list("lights")) {
@@ -606,6 +627,9 @@ class Compiler {
         if (p.room == rm.name)
           node->kids.push_back(box(p.name, floorTag(r, p.floorKind, ""), "Estatico", (p.x0 + p.x1) / 2, p.top - kWall / 2,
                                    (p.z0 + p.z1) / 2, p.x1 - p.x0, kWall, p.z1 - p.z0, p.material));
+      for (const LevelProp& p : plan_->props)
+        if (p.room == rm.name)
+          node->kids.push_back(box(p.name, "", "Estatico", p.x, p.y + p.h / 2, p.z, p.w, p.h, p.d, p.material, 0, p.yaw));
       for (std::size_t i = 0; i < plan_->lights.size(); ++i)
         if (plan_->lights[i].room == rm.name) node->kids.push_back(lightNode(r, plan_->lights[i], *lightEntries_[i]));
       places_[rm.name] = node.get();

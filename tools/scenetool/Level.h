@@ -38,6 +38,12 @@ struct LevelPlatform {
   double x0 = 0, z0 = 0, x1 = 0, z1 = 0, top = 0;
 };
 
+// A piece of furniture as a static box: its base's middle at `x, y, z`, turned by `yaw`.
+struct LevelProp {
+  std::string name, room, file, material;
+  double x = 0, y = 0, z = 0, yaw = 0, w = 1, h = 1, d = 1;
+};
+
 struct LevelLight {
   std::string name, room, file;
   double x = 0, y = 0, z = 0;
@@ -64,6 +70,7 @@ struct LevelPlan {
   std::vector<LevelOpening> openings;
   std::vector<LevelStair> stairs;
   std::vector<LevelPlatform> platforms;
+  std::vector<LevelProp> props;
   std::vector<LevelLight> lights;
   std::vector<LevelPoint> points;
   std::vector<LevelWall> walls;

@@ -189,6 +189,13 @@ void writeLevelMap(const LevelPlan& plan, const std::string& pngPath) {
     }
   }
   for (const auto& p : plan.platforms) c.rect(p.x0, p.z0, p.x1, p.z1, Rgb{150, 140, 120}, 0.5);
+  for (const auto& p : plan.props) {
+    // Square to the walls: a quarter turn swaps the sides; other turns are drawn as that nearest one.
+    const bool swap = std::lround(std::abs(p.yaw) / 90) % 2 == 1;
+    const double hw = (swap ? p.d : p.w) / 2, hd = (swap ? p.w : p.d) / 2;
+    c.rect(p.x - hw, p.z - hd, p.x + hw, p.z + hd, Rgb{40, 34, 30}, 0.6);
+    c.outline(p.x - hw, p.z - hd, p.x + hw, p.z + hd, Rgb{120, 110, 95});
+  }
   for (const auto& s : plan.stairs) {
     const double dx = s.to[0] - s.from[0], dz = s.to[2] - s.from[2], len = std::hypot(dx, dz);
     const double nx = -dz / len * s.width / 2, nz = dx / len * s.width / 2;
