@@ -11,6 +11,12 @@
 #include "engine/app/StoredSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavPath.h"
 #include "engine/scene/Assets.h"
@@ -42,6 +48,9 @@ class Corrida {
     std::filesystem::remove_all(perfil_, ec);
   }
   engine::World& world() { return *world_; }
+  void hasta(double t) {
+    while (engine::Time::unscaledTime() < t - 1e-9) world_->runFrame(1.0 / 60.0);
+  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world_->runFrame(1.0 / 60.0);
   }
@@ -68,6 +77,35 @@ TEST(Juego, RunsTenSecondsCleanWithThePlayerOnTheFloor) {
   EXPECT_TRUE(jugador->getComponent<FP_Controller>()->grounded);
   EXPECT_NEAR(jugador->transform().position().y, 1.08f, 0.02f) << "standing on the hall's floor";
   EXPECT_NEAR(jugador->transform().position().z, 8.5f, 0.01f) << "nobody touched the controls";
+}
+
+// The hall's floor is wooden and the kitchen's stone: the player's steps follow the floor's kind.
+TEST(Juego, FootstepsFollowTheFloorKind) {
+  Corrida c("Juego");
+  engine::SceneObject* jugador = c.world().find("Jugador");
+  auto* motor = jugador->getComponent<FP_Controller>();
+  auto* pasos = jugador->getComponent<engine::AudioSource>();
+  auto caminar = [&](double desde) {
+    engine::Input::playScript(engine::InputScript::fromText(
+        R"({"events": [{"t": 0.1, "key": "W", "down": true}, {"t": 1.6, "key": "W", "down": false}]})"), desde);
+    c.hasta(desde + 1.5);
+    EXPECT_GT(jugador->transform().position().z, 9.5f) << "walked north";
+  };
+  caminar(0);
+  EXPECT_EQ(motor->SurfaceTag(), "Escalera");
+  ASSERT_TRUE(pasos->clip);
+  EXPECT_NE(pasos->clip->name().find("paso_madera"), std::string::npos) << pasos->clip->name();
+
+  // Into the kitchen, away from its walls: the controller lets go of the body while it is moved.
+  c.hasta(2);
+  auto* capsula = jugador->getComponent<engine::CharacterController>();
+  capsula->setEnabled(false);
+  jugador->transform().setPosition(engine::Vec3(-16, 1.08, 8.5));
+  capsula->setEnabled(true);
+  caminar(2);
+  EXPECT_EQ(motor->SurfaceTag(), "Suelo");
+  EXPECT_NE(pasos->clip->name().find("paso_piedra"), std::string::npos) << pasos->clip->name();
+  EXPECT_EQ(avisos(), "");
 }
 
 TEST(Juego, TheStartReachesEveryPlaceMarkedReachable) {
