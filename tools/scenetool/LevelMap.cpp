@@ -18,7 +18,7 @@ namespace scenetool {
 namespace {
 
 constexpr double kScale = 24;   // pixels a metre
-constexpr double kMargin = 3;   // metres around the rooms
+constexpr double kMargin = 4;   // metres around the rooms
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct Rgb {
@@ -193,8 +193,8 @@ void writeLevelMap(const LevelPlan& plan, const std::string& pngPath) {
     // Square to the walls: a quarter turn swaps the sides; other turns are drawn as that nearest one.
     const bool swap = std::lround(std::abs(p.yaw) / 90) % 2 == 1;
     const double hw = (swap ? p.d : p.w) / 2, hd = (swap ? p.w : p.d) / 2;
-    c.rect(p.x - hw, p.z - hd, p.x + hw, p.z + hd, Rgb{40, 34, 30}, 0.6);
-    c.outline(p.x - hw, p.z - hd, p.x + hw, p.z + hd, Rgb{120, 110, 95});
+    c.rect(p.x - hw, p.z - hd, p.x + hw, p.z + hd, Rgb{105, 92, 78}, 0.85);
+    c.outline(p.x - hw, p.z - hd, p.x + hw, p.z + hd, Rgb{185, 172, 150});
   }
   for (const auto& s : plan.stairs) {
     const double dx = s.to[0] - s.from[0], dz = s.to[2] - s.from[2], len = std::hypot(dx, dz);
@@ -255,7 +255,7 @@ void writeLevelMap(const LevelPlan& plan, const std::string& pngPath) {
   }
   c.text(8, 6, plan.scene + ": salas por zona, paredes, huecos (verde), puertas (naranja), escaleras, luces (amarillo),", 13,
          Rgb{235, 235, 235});
-  c.text(8, 24, "lugares (cuadros, con su grupo), patrulla (azul), reaparicion (lila), inicio y revivir; norte arriba, 1 m = 24 px", 13,
+  c.text(8, 24, "lugares (cuadros, con su grupo), muebles, patrulla (azul), reaparicion (lila), inicio y revivir; norte arriba, 1 m = 24 px", 13,
          Rgb{235, 235, 235});
   if (!c.save(pngPath)) throw JsonError(pngPath + ": the map cannot be written");
 }
