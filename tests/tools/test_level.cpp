@@ -135,12 +135,14 @@ TEST_F(NivelDePrueba, WallsFollowTheRoomsAndLeaveTheDoorwayOpen) {
   const Json& slot = hijo(zona, "P");
   EXPECT_EQ(numeros(slot, "position"), (std::vector<double>{2, 0, 4}));
   EXPECT_EQ(numeros(slot, "rotation"), (std::vector<double>{0, 180, 0}));
-  // The stair's top passes through both ends: its middle sits half its thickness below the line.
+  // The stair's top passes through both ends: its middle sits half its thickness below the line, and
+  // it reaches 0.3 m past the lower end only.
   const Json& bajada = hijo(a, "Bajada");
   const double pitch = std::atan2(1.0, 2.0);
   EXPECT_NEAR(numeros(bajada, "rotation")[0], pitch * 180 / 3.14159265358979, 1e-3);
-  EXPECT_NEAR(numeros(bajada, "position")[1], -0.5 - 0.1 * std::cos(pitch), 1e-3);
-  EXPECT_NEAR(numeros(bajada, "position")[2], 2 - 0.1 * std::sin(pitch), 1e-3);
+  EXPECT_NEAR(numeros(bajada, "position")[1], -0.5 - 0.1 * std::cos(pitch) - 0.15 * std::sin(pitch), 1e-3);
+  EXPECT_NEAR(numeros(bajada, "position")[2], 2 - 0.1 * std::sin(pitch) + 0.15 * std::cos(pitch), 1e-3);
+  EXPECT_NEAR(numeros(bajada, "scale")[2], std::sqrt(5.0) + 0.3, 1e-3);
   EXPECT_EQ(bajada.find("layer")->asString(), "Escalera");
 }
 

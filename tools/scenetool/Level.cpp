@@ -709,11 +709,17 @@ class Compiler {
     const double run = std::hypot(dx, dz);
     const double yaw = std::atan2(dx, dz);
     const double pitch = std::atan2(-dy, run);  // positive: going down along the stair's forward
-    const double len = std::hypot(run, dy) + 0.6;
     // The walking surface passes through both ends: the box's middle sits half a thickness below it.
+    // It reaches a little past the lower end, into the floor there, and not past the upper one, which
+    // would stand proud of the landing.
+    constexpr double kPast = 0.3;
+    const double slope = std::hypot(run, dy);
+    const double len = slope + kPast;
+    const double down = dy < 0 ? 1 : -1;  // along from -> to when it goes down
     const double ux = std::sin(yaw) * std::sin(pitch), uy = std::cos(pitch), uz = std::cos(yaw) * std::sin(pitch);
-    const double cx = (s.from[0] + s.to[0]) / 2 - ux * kWall / 2, cy = (s.from[1] + s.to[1]) / 2 - uy * kWall / 2,
-                 cz = (s.from[2] + s.to[2]) / 2 - uz * kWall / 2;
+    const double cx = (s.from[0] + s.to[0]) / 2 - ux * kWall / 2 + down * dx / slope * kPast / 2,
+                 cy = (s.from[1] + s.to[1]) / 2 - uy * kWall / 2 + down * dy / slope * kPast / 2,
+                 cz = (s.from[2] + s.to[2]) / 2 - uz * kWall / 2 + down * dz / slope * kPast / 2;
     auto n = box(s.name, floorTag(r, s.floorKind, ""), "Escalera", cx, cy, cz, s.width, kWall, len, s.material,
                  pitch * 180 / std::numbers::pi, yaw * 180 / std::numbers::pi);
     return n;

@@ -108,6 +108,23 @@ TEST(Juego, FootstepsFollowTheFloorKind) {
   EXPECT_EQ(avisos(), "");
 }
 
+// From the landing behind D4 the player walks down the stair into the basement.
+TEST(Juego, TheStairLeadsDownToTheBasement) {
+  Corrida c("Juego");
+  engine::SceneObject* jugador = c.world().find("Jugador");
+  auto* capsula = jugador->getComponent<engine::CharacterController>();
+  capsula->setEnabled(false);
+  jugador->transform().setPosition(engine::Vec3(-4, 1.08, 20.5));
+  capsula->setEnabled(true);
+  engine::Input::playScript(engine::InputScript::fromText(
+      R"({"events": [{"t": 0.2, "key": "W", "down": true}, {"t": 1.7, "key": "W", "down": false}]})"));
+  c.hasta(2.5);
+  EXPECT_GT(jugador->transform().position().z, 27) << "past the stair's foot";
+  EXPECT_NEAR(jugador->transform().position().y, -3.5f + 1.08f, 0.05f) << "standing on the basement floor";
+  EXPECT_TRUE(jugador->getComponent<FP_Controller>()->grounded);
+  EXPECT_EQ(avisos(), "");
+}
+
 TEST(Juego, TheStartReachesEveryPlaceMarkedReachable) {
   const auto nivel = scenetool::compileLevel(engine::Assets::contentRoot() + "/levels/Juego.json");
   Corrida c("Juego");
