@@ -125,6 +125,24 @@ TEST(Juego, TheStairLeadsDownToTheBasement) {
   EXPECT_EQ(avisos(), "");
 }
 
+// The pause button stops time behind the pause panel; "Continuar" gives it back.
+TEST(Juego, PausesAndResumesFromThePausePanel) {
+  Corrida c("Juego");
+  engine::Input::playScript(engine::InputScript::fromText(R"({"events": [
+    {"t": 0.2, "mouse": "move", "x": 1220, "y": 660},
+    {"t": 0.3, "mouse": "down", "button": 0}, {"t": 0.35, "mouse": "up", "button": 0},
+    {"t": 1.0, "mouse": "move", "x": 640, "y": 420},
+    {"t": 1.1, "mouse": "down", "button": 0}, {"t": 1.15, "mouse": "up", "button": 0}]})"));
+  engine::SceneObject& panel = c.world().find("ServiciosEscena")->transform().find("Pausa/PanelPausa")->object();
+  c.hasta(0.9);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 0) << "stopped 0.3 s after the button";
+  c.hasta(1.3);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_EQ(avisos(), "");
+}
+
 TEST(Juego, TheStartReachesEveryPlaceMarkedReachable) {
   const auto nivel = scenetool::compileLevel(engine::Assets::contentRoot() + "/levels/Juego.json");
   Corrida c("Juego");
