@@ -74,6 +74,7 @@ const char* const kNivel = R"({
   ],
   "openings": [{"name": "P", "between": ["B", "A"], "at": [2, 4], "door": true}],
   "stairs": [{"name": "Bajada", "room": "A", "from": [1, 0, 1], "to": [1, -1, 3], "width": 1, "material": "m/escalon"}],
+  "ramps": [{"name": "Rampa", "room": "B", "from": [3, 0, 5], "to": [3, 0.5, 7], "width": 1, "material": "m/rampa"}],
   "spots": [{"name": "S1", "room": "A", "position": [3, 0.5, 1], "yaw": 90, "group": "Chico"}],
   "patrol": [{"name": "PP1", "room": "B", "position": [2, 0, 6]}],
   "player": {"position": [2, 1.08, 2]},
@@ -144,6 +145,13 @@ TEST_F(NivelDePrueba, WallsFollowTheRoomsAndLeaveTheDoorwayOpen) {
   EXPECT_NEAR(numeros(bajada, "position")[2], 2 - 0.1 * std::sin(pitch) + 0.15 * std::cos(pitch), 1e-3);
   EXPECT_NEAR(numeros(bajada, "scale")[2], std::sqrt(5.0) + 0.3, 1e-3);
   EXPECT_EQ(bajada.find("layer")->asString(), "Escalera");
+  EXPECT_EQ(bajada.find("tag")->asString(), "Escalera");
+  // A ramp is plain floor, and one that climbs along its way tilts the other way.
+  const Json& rampa = hijo(hijo(zona, "B"), "Rampa");
+  EXPECT_EQ(rampa.find("layer")->asString(), "Estatico");
+  EXPECT_EQ(rampa.find("tag")->asString(), "Suelo");
+  EXPECT_NEAR(numeros(rampa, "rotation")[0], -std::atan2(0.5, 2.0) * 180 / 3.14159265358979, 1e-3);
+  EXPECT_LT(numeros(rampa, "position")[2], 6) << "reaching past its lower end, the near one";
 }
 
 TEST_F(NivelDePrueba, PartsFillThePlacesAndEventsBecomeFieldsOrOverrides) {

@@ -202,7 +202,7 @@ class Compiler {
     const Json main = Json::parse(readFile(path), path);
     if (!main.isObject()) throw JsonError(path + ": a level is a JSON object");
     Reader r(fileName(path), main);
-    r.onlyKeys(main, "", {"scene", "parts", "environment", "rooms", "openings", "stairs", "platforms", "props", "lights",
+    r.onlyKeys(main, "", {"scene", "parts", "environment", "rooms", "openings", "stairs", "ramps", "platforms", "props", "lights",
                           "spots", "patrol", "respawn", "player", "revival", "objects", "events"});
     plan_->scene = r.text(main, "scene", "", std::filesystem::path(path).stem().string());
     readGeometry(r);
@@ -348,12 +348,16 @@ class Compiler {
         plan_->openings.push_back(o);
       }
     }
-    if (const Json* stairs = r.list("stairs")) {
-      for (const Json& e : stairs->items()) {
+    // Stairs (the stair tag and layer for wooden ones) and ramps (plain floor): one sloped surface each.
+    for (const bool ramp : {false, true}) {
+      const Json* list = r.list(ramp ? "ramps" : "stairs");
+      if (!list) continue;
+      for (const Json& e : list->items()) {
         LevelStair s;
         s.file = r.file();
-        s.name = r.text(e, "name", "a stair", "", true);
-        const std::string where = "stair \"" + s.name + "\"";
+        s.ramp = ramp;
+        s.name = r.text(e, "name", ramp ? "a ramp" : "a stair", "", true);
+        const std::string where = std::string(ramp ? "ramp" : "stair") + " \"" + s.name + "\"";
         r.onlyKeys(e, where, {"name", "room", "from", "to", "width", "floorKind", "material"});
         s.room = roomOf(r, e, where).name;
         const auto from = r.numbers(e, "from", where, 3), to = r.numbers(e, "to", where, 3);
@@ -364,7 +368,7 @@ class Compiler {
         if (std::abs(std::atan2(std::abs(s.to[1] - s.from[1]), run)) * 180 / std::numbers::pi > 40)
           r.fail(where, "steeper than 40 degrees: the player climbs at most 45");
         s.width = r.number(e, "width", where, 2);
-        s.floorKind = r.text(e, "floorKind", where, "madera");
+        s.floorKind = r.text(e, "floorKind", where, ramp ? "piedra" : "madera");
         floorTag(r, s.floorKind, where);
         s.material = r.text(e, "material", where, "", true);
         plan_->stairs.push_back(s);
@@ -720,7 +724,7 @@ class Compiler {
     const double cx = (s.from[0] + s.to[0]) / 2 - ux * kWall / 2 + down * dx / slope * kPast / 2,
                  cy = (s.from[1] + s.to[1]) / 2 - uy * kWall / 2 + down * dy / slope * kPast / 2,
                  cz = (s.from[2] + s.to[2]) / 2 - uz * kWall / 2 + down * dz / slope * kPast / 2;
-    auto n = box(s.name, floorTag(r, s.floorKind, ""), "Escalera", cx, cy, cz, s.width, kWall, len, s.material,
+    auto n = box(s.name, floorTag(r, s.floorKind, ""), s.ramp ? "Estatico" : "Escalera", cx, cy, cz, s.width, kWall, len, s.material,
                  pitch * 180 / std::numbers::pi, yaw * 180 / std::numbers::pi);
     return n;
   }

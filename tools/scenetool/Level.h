@@ -27,8 +27,10 @@ struct LevelOpening {
   double yaw = 0;  // the slot faces from roomA into roomB (or out of the room)
 };
 
+// A stair or a ramp: a sloped walking surface.
 struct LevelStair {
   std::string name, room, file, floorKind, material;
+  bool ramp = false;
   double from[3] = {0, 0, 0}, to[3] = {0, 0, 0};  // the middle of the walking surface at each end
   double width = 2;
 };
