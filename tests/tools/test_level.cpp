@@ -88,6 +88,11 @@ const char* const kParte = R"({
     {"at": "S1", "name": "Caja", "components": [{"type": "Registro"}]},
     {"at": "S2", "name": "Luz suelta"}
   ],
+  "overrides": [
+    {"object": "Servicios", "component": "SaveDataPrefs", "fields": {"tpPoint": {"path": "Zona/S2"}}},
+    {"object": "Zona/P/Puerta/Hoja", "component": "Bisagra", "index": 1, "enabled": false},
+    {"object": "Zona/S1/Caja", "component": "Registro", "fields": {"Nombre": "Caja"}}
+  ],
   "events": [
     {"from": "Zona/P/Puerta", "component": "IT_Puerta", "event": "alAbrir", "to": "Zona/S1/Caja", "op": "SetActive", "arg": true},
     {"from": "Zona/P/Puerta/Hoja", "component": "Bisagra", "index": 1, "event": "alGirar", "to": "Jugador", "op": "SetActive", "arg": true},
@@ -168,16 +173,28 @@ TEST_F(NivelDePrueba, PartsFillThePlacesAndEventsBecomeFieldsOrOverrides) {
   // Into a template instance: overrides, one per component and path, bindings gathered.
   const Json& sobre = *puerta.find("overrides");
   ASSERT_EQ(sobre.items().size(), 2u);
-  EXPECT_EQ(sobre.items()[0].find("path"), nullptr);
-  EXPECT_EQ(sobre.items()[0].find("component")->asString(), "IT_Puerta");
-  const Json& enlace = sobre.items()[0].find("fields")->find("alAbrir")->items().at(0);
+  auto deClase = [&](const char* clase) -> const Json& {
+    for (const Json& o : sobre.items())
+      if (o.find("component")->asString() == clase) return o;
+    throw std::runtime_error(std::string("no override of ") + clase);
+  };
+  EXPECT_EQ(deClase("IT_Puerta").find("path"), nullptr);
+  const Json& enlace = deClase("IT_Puerta").find("fields")->find("alAbrir")->items().at(0);
   EXPECT_EQ(enlace.find("target")->find("path")->asString(), "Zona/S1/Caja");
-  EXPECT_EQ(sobre.items()[1].find("path")->asString(), "Hoja");
-  EXPECT_EQ(sobre.items()[1].find("index")->asNumber(), 1);
+  EXPECT_EQ(deClase("Bisagra").find("path")->asString(), "Hoja");
+  EXPECT_EQ(deClase("Bisagra").find("index")->asNumber(), 1);
+  EXPECT_FALSE(deClase("Bisagra").find("enabled")->asBool()) << "a part's override and an event share the entry";
+  EXPECT_TRUE(deClase("Bisagra").find("fields")->find("alGirar"));
   // On an object written out: its component's field.
   const Json& caja = hijo(hijo(zona, "S1"), "Caja");
-  EXPECT_EQ(caja.find("components")->items()[0].find("fields")->find("alTocar")->items().size(), 1u);
-  EXPECT_EQ(raiz(nivel.scene, "Servicios").find("overrides")->items()[0].find("component")->asString(), "Banco");
+  const Json& registro = *caja.find("components")->items()[0].find("fields");
+  EXPECT_EQ(registro.find("alTocar")->items().size(), 1u);
+  EXPECT_EQ(registro.find("Nombre")->asString(), "Caja");
+  // A part sets fields of an instance the main file placed.
+  const Json& servicios = *raiz(nivel.scene, "Servicios").find("overrides");
+  ASSERT_EQ(servicios.items().size(), 2u);
+  EXPECT_EQ(servicios.items()[0].find("fields")->find("tpPoint")->find("path")->asString(), "Zona/S2");
+  EXPECT_EQ(servicios.items()[1].find("component")->asString(), "Banco");
   // A part's spot holds what the part put there.
   EXPECT_EQ(hijo(hijo(zona, "S2"), "Luz suelta").find("name")->asString(), "Luz suelta");
   EXPECT_EQ(scenetool::compileLevel(ruta).scene.write(), nivel.scene.write()) << "the same text every time";
@@ -232,6 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
         NivelRoto{"too steep", R"("to": [1, -3, 3])", R"("to": [1, -1, 3])", "", "stair \"Bajada\": steeper than 40 degrees"},
         NivelRoto{"unknown key", R"("rect": [0, 0, 4, 4], "heigth": 3)", R"("rect": [0, 0, 4, 4])", "", "room \"A\": unknown key \"heigth\""},
         NivelRoto{"event from nowhere", R"("from": "Nadie")", R"("from": "Servicios")", "", "event from \"Nadie\": no object at that path"},
+        NivelRoto{"override of a missing component", "", "", R"({"overrides": [{"object": "Zona/S1", "component": "Luz"}]})",
+                  "Nivel.cosas.json: override of \"Zona/S1\": the object has no component Luz"},
         NivelRoto{"not json", "{", R"({
   "parts")", "", "Nivel.json:1"}));
 

@@ -203,7 +203,7 @@ class Compiler {
     if (!main.isObject()) throw JsonError(path + ": a level is a JSON object");
     Reader r(fileName(path), main);
     r.onlyKeys(main, "", {"scene", "parts", "environment", "rooms", "openings", "stairs", "ramps", "platforms", "props", "lights",
-                          "spots", "patrol", "respawn", "player", "revival", "objects", "events"});
+                          "spots", "patrol", "respawn", "player", "revival", "objects", "overrides", "events"});
     plan_->scene = r.text(main, "scene", "", std::filesystem::path(path).stem().string());
     readGeometry(r);
     readPlaces(r, main);
@@ -220,13 +220,15 @@ class Compiler {
     for (std::size_t i = 0; i < partRoots.size(); ++i) {
       partReaders.emplace_back(plan_->parts[i], partRoots[i]);
       const Reader& pr = partReaders.back();
-      pr.onlyKeys(partRoots[i], "", {"spots", "patrol", "respawn", "objects", "events"});
+      pr.onlyKeys(partRoots[i], "", {"spots", "patrol", "respawn", "objects", "overrides", "events"});
       readPlaces(pr, partRoots[i]);
     }
     computeWalls();
     buildTree(r, main);
     placeObjects(r);
     for (std::size_t i = 0; i < partRoots.size(); ++i) placeObjects(partReaders[i]);
+    applyOverrides(r);
+    for (std::size_t i = 0; i < partRoots.size(); ++i) applyOverrides(partReaders[i]);
     bindEvents(r);
     for (std::size_t i = 0; i < partRoots.size(); ++i) bindEvents(partReaders[i]);
 
@@ -841,6 +843,67 @@ class Compiler {
     return "";
   }
 
+  // Where the level writes fields of a component of an object at a scene path: the component's own
+  // entry for an object written out, or the instance's override of it (one per path, class and index,
+  // made when missing) for a component inside a template instance. Its "fields" exists.
+  Json* componentOf(const Reader& r, const std::string& where, const std::string& path, const std::string& cls,
+                    double index) {
+    Found f = find(path);
+    if (!f.node) r.fail(where, "no object at that path in the level");
+    Json* target = nullptr;
+    if (f.instance) {
+      Json* overrides = f.instance->find("overrides");
+      if (!overrides) {
+        f.instance->set("overrides", Json::array());
+        overrides = f.instance->find("overrides");
+      }
+      for (Json& o : overrides->items()) {
+        const Json* p = o.find("path");
+        const Json* c = o.find("component");
+        const Json* ix = o.find("index");
+        if ((p ? p->asString() : "") == f.insidePath && c && c->asString() == cls && (ix ? ix->asNumber() : 0) == index)
+          target = &o;
+      }
+      if (!target) {
+        Json o = Json::object();
+        if (!f.insidePath.empty()) o.set("path", Json::string(f.insidePath));
+        o.set("component", Json::string(cls));
+        if (index > 0) o.set("index", num(index));
+        overrides->items().push_back(std::move(o));
+        target = &overrides->items().back();
+      }
+    } else {
+      Json* obj = f.entry ? f.entry : &f.node->self;
+      Json* comps = obj->find("components");
+      int seen = 0;
+      if (comps)
+        for (Json& c : comps->items())
+          if (c.find("type") && c.find("type")->asString() == cls && seen++ == static_cast<int>(index)) target = &c;
+      if (!target) r.fail(where, "the object has no component " + cls);
+    }
+    if (!target->find("fields")) target->set("fields", Json::object());
+    return target;
+  }
+
+  // Fields set on objects that other entries (or other files) wrote: each replaces the field whole.
+  void applyOverrides(const Reader& r) {
+    const Json* list = r.list("overrides");
+    if (!list) return;
+    for (const Json& e : list->items()) {
+      const std::string object = r.text(e, "object", "an override", "", true);
+      const std::string where = "override of \"" + object + "\"";
+      r.onlyKeys(e, where, {"object", "component", "index", "fields", "enabled"});
+      const std::string cls = r.text(e, "component", where, "", true);
+      const double index = r.number(e, "index", where, 0);
+      Json* target = componentOf(r, where, object, cls, index);
+      if (const Json* fields = e.find("fields")) {
+        if (!fields->isObject()) r.fail(where, "\"fields\" must be an object");
+        for (const auto& [k, v] : fields->members()) target->find("fields")->set(k, v);
+      }
+      if (e.find("enabled")) target->set("enabled", Json::boolean(r.flag(e, "enabled", where, true)));
+    }
+  }
+
   void bindEvents(const Reader& r) {
     const Json* events = r.list("events");
     if (!events) return;
@@ -859,45 +922,7 @@ class Compiler {
       binding.set("op", Json::string(r.text(e, "op", where, "", true)));
       if (const Json* arg = e.find("arg")) binding.set("arg", *arg);
 
-      Found f = find(from);
-      if (!f.node) r.fail(where, "no object at that path in the level");
-      Json* fields = nullptr;
-      if (f.instance) {
-        Json* overrides = f.instance->find("overrides");
-        if (!overrides) {
-          f.instance->set("overrides", Json::array());
-          overrides = f.instance->find("overrides");
-        }
-        Json* match = nullptr;
-        for (Json& o : overrides->items()) {
-          const Json* p = o.find("path");
-          const Json* c = o.find("component");
-          const Json* ix = o.find("index");
-          if ((p ? p->asString() : "") == f.insidePath && c && c->asString() == cls && (ix ? ix->asNumber() : 0) == index)
-            match = &o;
-        }
-        if (!match) {
-          Json o = Json::object();
-          if (!f.insidePath.empty()) o.set("path", Json::string(f.insidePath));
-          o.set("component", Json::string(cls));
-          if (index > 0) o.set("index", num(index));
-          overrides->items().push_back(std::move(o));
-          match = &overrides->items().back();
-        }
-        if (!match->find("fields")) match->set("fields", Json::object());
-        fields = match->find("fields");
-      } else {
-        Json* obj = f.entry ? f.entry : &f.node->self;
-        Json* comps = obj->find("components");
-        Json* comp = nullptr;
-        int seen = 0;
-        if (comps)
-          for (Json& c : comps->items())
-            if (c.find("type") && c.find("type")->asString() == cls && seen++ == static_cast<int>(index)) comp = &c;
-        if (!comp) r.fail(where, "the object has no component " + cls);
-        if (!comp->find("fields")) comp->set("fields", Json::object());
-        fields = comp->find("fields");
-      }
+      Json* fields = componentOf(r, where, from, cls, index)->find("fields");
       Json* list = fields->find(event);
       if (!list) {
         fields->set(event, Json::array());
