@@ -54,7 +54,7 @@ void BM_FotogramaConVentana(benchmark::State& state) {
     world.setBuildList(engine::BuildList::load(engine::Assets::contentRoot()));
     world.loadSceneNow(escena);
     // The scene's pacer would hold both at 60 frames a second: the measure is of the drawing.
-    for (FrameRateManager* f : world.findObjectsOfType<FrameRateManager>()) f->setEnabled(false);
+    for (FrameRateManager* f : world.findObjectsOfType<FrameRateManager>()) f->stopAllRoutines();
     for (int i = 0; i < 30; ++i) world.runFrame(1.0 / 60);
     glFinish();
     for (auto _ : state) {
