@@ -60,7 +60,6 @@ std::vector<std::string> EN_Recorrido::ComprobarPuntos() const {
     fuera.push_back(p->name());
     engine::log::error(name() + ": " + papel + " \"" + p->name() + "\" is off the navigation mesh");
   };
-  if (puntosRecorrido.empty()) engine::log::error(name() + ": EN_Recorrido has no patrol points");
   for (const auto& r : puntosRecorrido) {
     comprobar(r.get(), "patrol point");
     if (const engine::SceneObject* p = r.get(); p && !p->getComponent<IKnowYouNerby>())

@@ -5,7 +5,7 @@
 //
 // Every patrol point, each enemy's reappearance point and trap spot must stand on the navigation
 // mesh: an enemy sent off the mesh would stand for good. The check runs before the first frame and
-// logs an error naming each point that fails.
+// logs an error naming each point that fails. Without patrol points the enemy patrols on the spot.
 #include <vector>
 
 #include "engine/core/Math.h"
