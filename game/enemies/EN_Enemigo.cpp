@@ -419,21 +419,25 @@ void EN_Enemigo::Ruido(const engine::Vec3& posicion, EventoEspecial evento) {
   }
 }
 
-void EN_Enemigo::Informar_AbrirPuerta(IT_Interactivo& puerta, bool abierta, bool bloqueada) {
+void EN_Enemigo::Informar_AbrirPuerta(IT_Interactivo& puerta, bool abierta, bool bloqueada,
+                                      std::function<void()> tocar) {
   if (!Despierto()) return;
   // A report for a door that will not be opened leaves a door opening already under way alone.
   if (abierta || bloqueada) return;
   stopRoutine(accion_AbrirPuerta);
-  accion_AbrirPuerta = startRoutine(Accion_AbrirPuerta(engine::Ref<IT_Interactivo>(puerta)));
+  accion_AbrirPuerta = startRoutine(Accion_AbrirPuerta(engine::Ref<IT_Interactivo>(puerta), std::move(tocar)));
 }
 
-engine::Routine EN_Enemigo::Accion_AbrirPuerta(engine::Ref<IT_Interactivo> puerta) {
+engine::Routine EN_Enemigo::Accion_AbrirPuerta(engine::Ref<IT_Interactivo> puerta, std::function<void()> tocar) {
   opendoor = true;
   PausarMovimiento();
   ReproducirAnimacion(AnimacionEnemigo::Observar);
   co_await engine::Wait(tiempo_Abrir_Puertas);
   if (IT_Interactivo* p = puerta.get()) {
-    p->Interaccionar(Accion::Recoger, false);
+    if (tocar)
+      tocar();
+    else
+      p->Interaccionar(Accion::Recoger, false);
     Registrar(Eventos::PuertaAbiertaPorEnemigo, p->name());
   }
   co_await engine::Wait(0.5f);

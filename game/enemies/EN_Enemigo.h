@@ -8,6 +8,7 @@
 // The brain, its sight sensor, voices and route live on the enemy root, outside the body object that
 // a knock-down hides, so that hiding the body does not stop their routines.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -135,8 +136,10 @@ class EN_Enemigo : public engine::Component {
   // or locked with its bolt shut.
   void Informar_AbrirPuerta(IT_Puerta* puerta);
   void Informar_AbrirPuerta(IT_DoorAnim* puerta);
-  // The door report of either door kind, told by what the door says of itself.
-  void Informar_AbrirPuerta(IT_Interactivo& puerta, bool abierta, bool bloqueada);
+  // The door report of either door kind, told by what the door says of itself; `tocar` is the
+  // enemy's tap on it (without one, the door gets Interaccionar(Recoger, false)).
+  void Informar_AbrirPuerta(IT_Interactivo& puerta, bool abierta, bool bloqueada,
+                            std::function<void()> tocar = nullptr);
   void AtacarSanamente();
 
   // Catches.
@@ -157,7 +160,7 @@ class EN_Enemigo : public engine::Component {
   engine::Routine EstadoPersecucion();
   engine::Routine SrochnoStop();
   engine::Routine spawnCapCoro();
-  engine::Routine Accion_AbrirPuerta(engine::Ref<IT_Interactivo> puerta);
+  engine::Routine Accion_AbrirPuerta(engine::Ref<IT_Interactivo> puerta, std::function<void()> tocar);
   engine::Routine doorBug();
   engine::Routine Atacar_Sanamente_Corrutina();
   // Ruido, the door reports and the catches act only on a brain that runs and has been set up.
