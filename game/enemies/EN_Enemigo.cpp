@@ -405,6 +405,9 @@ void EN_Enemigo::ActivarAgente() {
 
 void EN_Enemigo::Ruido(const engine::Vec3& posicion, EventoEspecial evento) {
   if (!Despierto()) return;
+  // Chasing the player himself, every noise is ignored: settled before the floor search and the path
+  // query, which the sight sensor would otherwise pay for on every frame of a sighting.
+  if (estadoActual == EstadoEnemigo::Persecucion && ObjetivoConstante) return;
   const engine::Vec3 p = Utilidades::PosicionDePies(posicion, true).value_or(transform().position());
   if (EnDestino(p) || !RutaPosible(p)) return;
   if (estadoActual != EstadoEnemigo::Persecucion) {
