@@ -2,6 +2,7 @@
 // The game's fixed names: scenes (the stems of the files in content/build.json) and stored-settings
 // keys. Every component that loads a scene or reads a stored value takes its name from here.
 #include <string>
+#include <vector>
 
 struct ES_Escenas {
   // The launch scene: waits a few seconds and starts the menu.
@@ -18,6 +19,12 @@ struct ES_Escenas {
   inline static const std::string Final = "Final";
   // Where the comic slides lead: the main building.
   inline static const std::string DespuesDelComic = Juego;
+
+  // Every scene named above, once each; each one is in content/build.json.
+  static const std::vector<std::string>& Todas() {
+    static const std::vector<std::string> todas{Intro, Menu, Juego, Bodega, Final};
+    return todas;
+  }
 };
 
 // Stored-settings keys (named integers unless said otherwise).
