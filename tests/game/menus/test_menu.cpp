@@ -146,7 +146,7 @@ TEST_F(MenuTest, PlayTakesTheDifficultyOfThePressAndLoadsTheBuildingOnce) {
   EXPECT_TRUE(jugar->cargaIniciada);
   EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), Dificultad::Normal);
   EXPECT_FALSE(canvasMenu->activeSelf());
-  EXPECT_TRUE(world().find("Canvas Carga/Panel cargando")->activeInHierarchy()) << "the loading panel has a canvas of its own";
+  EXPECT_TRUE(world().find("PanelCarga/Panel cargando")->activeInHierarchy()) << "the loading panel has a canvas of its own";
 
   // A second press (and a changed selector) change nothing.
   seleccion->dificultad = 0;
