@@ -39,3 +39,11 @@ struct ES_Claves {
   // The wall choice of the game scenes: 0 the ordinary wall, 1 the flashing one.
   inline static const std::string EleccionPared = "EleccionPared";
 };
+
+// Exposed parameters of the menu's mixer (audio/Menu.mixer), in decibels.
+struct ES_Mezclador {
+  // The menu music; the comic screen and the shop turn it down.
+  inline static const std::string VolumenMenu = "VolumenMenu";
+  // The comic music.
+  inline static const std::string VolumenComic = "VolumenComic";
+};

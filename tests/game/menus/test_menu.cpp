@@ -68,7 +68,7 @@ engine::Vec2 MenuTest::centro(engine::SceneObject& o) {
 }
 
 TEST_F(MenuTest, TheStartPanelCrossFadesInAndTakesTapsAtOnce) {
-  tocar("Canvas Menu/Panel Inicio/Boton Empezar");
+  tocar("Canvas Menu/Panel Inicio/Contenido/Boton Empezar");
   EXPECT_TRUE(grupo(kEmpezar).blocksRaycasts) << "taps reach the start panel from the fade's first frame";
   EXPECT_FALSE(grupo(kInicio).blocksRaycasts);
   step();
@@ -134,7 +134,7 @@ TEST_F(MenuTest, ADifficultyOutOfRangeKeepsTheChoice) {
 }
 
 TEST_F(MenuTest, PlayTakesTheDifficultyOfThePressAndLoadsTheBuildingOnce) {
-  tocar("Canvas Menu/Panel Inicio/Boton Empezar");
+  tocar("Canvas Menu/Panel Inicio/Contenido/Boton Empezar");
   segundos(0.35);
   tocar("Canvas Menu/Panel Empezar/Dificultades/Dificultad Normal");
   engine::Ref<UI_Boton_Jugar> jugar = world().find("Menu")->getComponent<UI_Boton_Jugar>();
@@ -161,13 +161,122 @@ TEST_F(MenuTest, PlayTakesTheDifficultyOfThePressAndLoadsTheBuildingOnce) {
 TEST_F(MenuTest, TheSettingsPanelOpensAndClosesAndStoresAndAppliesTheQuality) {
   engine::Ref<engine::SceneObject> ajustes = &world().find("Canvas Menu")->transform().find("Panel Ajustes")->object();
   ASSERT_TRUE(ajustes);
-  tocar("Canvas Menu/Panel Inicio/Boton Ajustes");
+  tocar("Canvas Menu/Panel Inicio/Contenido/Boton Ajustes");
   ASSERT_TRUE(ajustes->activeSelf());
   tocar("Canvas Menu/Panel Ajustes/Calidad MEDIA");
   EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::Calidad, -1), 3);
   EXPECT_EQ(engine::Quality::level(), 3) << "applied at once too";
   tocar("Canvas Menu/Panel Ajustes/Cerrar Ajustes");
   EXPECT_FALSE(ajustes->activeSelf());
+}
+
+}  // namespace
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/ui/Text.h"
+#include "game/core/ES_Anuncios_Personalizados.h"
+#include "game/core/Guardado.h"
+#include "game/menus/UI_Diapositivas.h"
+#include "game/menus/UI_Ver_Comic.h"
+
+namespace {
+
+class ComicTest : public MenuTest {
+ protected:
+  ComicTest() {
+    comic_ = world().find("Comic")->getComponent<UI_Diapositivas>();
+    ver_ = world().find("Canvas Menu/Panel Inicio/Boton Comic")->getComponent<UI_Ver_Comic>();
+  }
+  // The slides whose caption shows more than half.
+  std::vector<int> visibles() {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < comic_->diapositivas.size(); ++i)
+      if (comic_->diapositivas[i].diapositiva->color.w > 0.5f) out.push_back(static_cast<int>(i));
+    return out;
+  }
+  void pulsar() {
+    Input::pushEvent(InputEvent::touchDown(1, {640, 360}));
+    step();
+    Input::pushEvent(InputEvent::touchUp(1));
+    step();
+  }
+  float volumenMenu() {
+    float db = 0;
+    ver_->audioMixerGroup->audioMixer().getFloat(ES_Mezclador::VolumenMenu, db);
+    return db;
+  }
+  static constexpr const char* kContenido = "Canvas Menu/Panel Inicio/Contenido";
+  engine::Ref<UI_Diapositivas> comic_;
+  engine::Ref<UI_Ver_Comic> ver_;
+};
+
+TEST_F(ComicTest, EachTapBringsTheNextSlideAndTheLastOneClosesTheComic) {
+  tocar("Canvas Menu/Panel Inicio/Boton Comic");
+  ASSERT_TRUE(ver_->comicAbierto);
+  EXPECT_FALSE(world().find(kContenido)) << "the menu canvas is off while the comic shows";
+  EXPECT_FLOAT_EQ(volumenMenu(), UI_Ver_Comic::kVolumenMenuAbierto);
+  segundos(2.1);
+  EXPECT_EQ(visibles(), std::vector<int>{0}) << "the first slide comes without a tap";
+  for (int siguiente = 1; siguiente < 5; ++siguiente) {
+    pulsar();
+    segundos(2.1);
+    EXPECT_EQ(visibles(), std::vector<int>{siguiente});
+  }
+  pulsar();
+  EXPECT_FALSE(ver_->comicAbierto) << "the fifth tap after the first slide ends the show";
+  EXPECT_TRUE(world().find(kContenido));
+  EXPECT_FLOAT_EQ(volumenMenu(), UI_Ver_Comic::kVolumenMenuCerrado);
+}
+
+TEST_F(ComicTest, TheBackButtonClosesAnOpenComicOnly) {
+  Input::pushEvent(InputEvent::keyEvent(engine::Key::Escape, true));
+  step();
+  Input::pushEvent(InputEvent::keyEvent(engine::Key::Escape, false));
+  step();
+  EXPECT_TRUE(world().find(kContenido)) << "nothing to close";
+  ver_->Activar_Comic();
+  Input::pushEvent(InputEvent::keyEvent(engine::Key::Escape, true));
+  step();
+  EXPECT_FALSE(ver_->comicAbierto);
+  EXPECT_TRUE(world().find(kContenido));
+}
+
+TEST_F(ComicTest, TheUnseenShowEndingChangesNothing) {
+  // With taps off the background show moves on every five seconds and ends after about half a minute.
+  world().find(kContenido)->setActive(false);  // as if another screen had put it away
+  segundos(32);
+  EXPECT_FALSE(world().find(kContenido)) << "the closed comic does not switch the menu canvas on";
+  EXPECT_FALSE(ver_->comicAbierto);
+}
+
+TEST_F(ComicTest, WithoutTapsEverySlideComesAfterFiveSeconds) {
+  segundos(4.9);
+  EXPECT_TRUE(visibles().empty());
+  segundos(2.3);
+  EXPECT_EQ(visibles(), std::vector<int>{0});
+}
+
+TEST_F(MenuTest, ThePrivacyAnswerIsWrittenAtOnceAndThePolicyIsAnHttpsPage) {
+  for (const bool acepta : {false, true}) {
+    tocar("Canvas Menu/Panel Inicio/Contenido/Boton Privacidad");
+    ASSERT_TRUE(world().find("Canvas Menu/Panel Privacidad"));
+    tocar(acepta ? "Canvas Menu/Panel Privacidad/Boton Aceptar" : "Canvas Menu/Panel Privacidad/Boton Rechazar");
+    EXPECT_FALSE(world().find("Canvas Menu/Panel Privacidad"));
+    const auto guardado = Guardado::Cargar<ES_Anuncios_Personalizados>("anuncios_personalizados");
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ(guardado->activado, acepta);
+  }
+  tocar("Canvas Menu/Panel Inicio/Contenido/Boton Privacidad");
+  tocar("Canvas Menu/Panel Privacidad/Boton Politica");
+  ASSERT_FALSE(engine::Application::openedUrls().empty());
+  EXPECT_EQ(engine::Application::openedUrls().back(), "https://encierro.example.org/privacidad");
+}
+
+TEST_F(MenuTest, TheVersionTextIsTheBuildsVersion) {
+  EXPECT_EQ(world().find("Canvas Menu/Panel Inicio/Contenido/Version")->getComponent<engine::Text>()->text,
+            engine::Application::version());
 }
 
 }  // namespace
