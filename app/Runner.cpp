@@ -40,7 +40,8 @@ std::string hex(std::uint64_t v) {
   return buf;
 }
 
-void writeReport(const RunOptions& o, long frames, const engine::World& world) {
+// False (with the reason on stderr) when the report could not be written.
+bool writeReport(const RunOptions& o, long frames, const engine::World& world) {
   using json = nlohmann::ordered_json;
   json r;
   r["frames"] = frames;
@@ -63,7 +64,25 @@ void writeReport(const RunOptions& o, long frames, const engine::World& world) {
   std::ofstream out(o.reportFile, std::ios::binary);
   // Bytes that are not UTF-8 (a log line quoting a damaged file) are replaced, so the report stays JSON.
   out << r.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
-  if (!out) std::fprintf(stderr, "encierro: cannot write the report %s\n", o.reportFile.c_str());
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "encierro: cannot write the report %s\n", o.reportFile.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The scene file of --scene: a name from the build list, or a file given by its path inside the
+// content folder ("tests/ToqueMano.json"), which may not lead out of it; a file elsewhere is named
+// explicitly, by an absolute path or one that starts with "./" or "../".
+std::string sceneArgument(const std::string& arg, const engine::BuildList& build) {
+  namespace fs = std::filesystem;
+  if (build.indexOf(arg) >= 0) return arg;
+  if (arg.starts_with("/") || arg.starts_with("./") || arg.starts_with("../")) return fs::absolute(arg).lexically_normal().string();
+  const fs::path inside = fs::path(arg).lexically_normal();
+  if (inside.empty() || inside.is_absolute() || *inside.begin() == "..")
+    throw engine::ContentError("the scene \"" + arg + "\" is not inside the content folder");
+  return arg;
 }
 
 // A fresh profile for a headless run, removed at the end, so that nothing left by an earlier run
@@ -157,6 +176,35 @@ bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
   return true;
 }
 
+namespace {
+
+// The folder a file is to be written into exists (the current folder for a bare name).
+bool folderExists(const std::string& file) {
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  return folder.empty() || std::filesystem::is_directory(folder, ec);
+}
+
+}  // namespace
+
+bool checkOutputs(const RunOptions& o, std::string& error) {
+  if (!o.reportFile.empty() && !folderExists(o.reportFile)) {
+    error = "--report " + o.reportFile + ": the folder " +
+            std::filesystem::path(o.reportFile).parent_path().string() + " does not exist";
+    return false;
+  }
+  if (!o.screenshot.empty() && o.headless) {
+    error = "--screenshot needs a window: a --headless run draws no frame";
+    return false;
+  }
+  if (!o.screenshot.empty() && !folderExists(o.screenshot)) {
+    error = "--screenshot " + o.screenshot + ": the folder " +
+            std::filesystem::path(o.screenshot).parent_path().string() + " does not exist";
+    return false;
+  }
+  return true;
+}
+
 int run(const RunOptions& o) {
   using namespace engine;
   Application::setHeadless(o.headless);
@@ -166,7 +214,8 @@ int run(const RunOptions& o) {
   } else if (o.headless) {
     Application::useProfile(temporary.path);
   }
-  StoredSettings::open(Application::configPath() + "/settings.json");
+  const std::string config = Application::configPath();
+  StoredSettings::open(config.empty() ? std::string() : config + "/settings.json");
   if (o.seed) {
     Random::seed(*o.seed);
   } else if (o.headless) {
@@ -177,6 +226,7 @@ int run(const RunOptions& o) {
   if (o.headless) log::setEcho(false);
 
   long frames = 0;
+  int status = 0;
   try {
     auto owned = std::make_unique<World>();
     World& world = *owned;
@@ -186,7 +236,7 @@ int run(const RunOptions& o) {
     }
     world.setBuildList(BuildList::load(Assets::contentRoot()));
     if (o.level) applyStoredLevel(*o.level);
-    world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : o.scene);
+    world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : sceneArgument(o.scene, world.buildList()));
     if (o.difficulty) applyDifficulty(*o.difficulty);
 
     if (!o.inputFile.empty()) Input::playScript(InputScript::load(o.inputFile));
@@ -205,8 +255,9 @@ int run(const RunOptions& o) {
     }
     if (!o.screenshot.empty() && !Window::saveScreenshot(o.screenshot)) {
       std::fprintf(stderr, "encierro: cannot write the screenshot %s\n", o.screenshot.c_str());
+      status = 1;
     }
-    if (!o.reportFile.empty()) writeReport(o, frames, world);
+    if (!o.reportFile.empty() && !writeReport(o, frames, world)) status = 1;
     // The last scene's destroy calls may still change settings: save once the World is gone.
     owned.reset();
     StoredSettings::save();
@@ -217,7 +268,7 @@ int run(const RunOptions& o) {
     std::fprintf(stderr, "encierro: uncaught error: %s\n", e.what());
     return 1;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace encierro
