@@ -40,6 +40,14 @@ def panel(id_,name,alpha,children,active=True,color=None):
   comps.append({"type":"CanvasGroup","fields":{"alpha":alpha,"blocksRaycasts":alpha>0}})
   return {"id":id_,"name":name,"active":active,"components":comps,"children":children}
 
+def boton_cofre(id_,name,pos,anchor):
+  # No advert can be shown here: the chest opens at once, as if its video had closed.
+  return boton(id_,name,"COFRE",pos,(180,56),[bind("#sistemaCofre","SC_Cofre","VideoRecompensadoCerrado",True),
+                                                bind("#canvasCofre",None,"SetActive",True)],
+               anchor=anchor,color=[0.55,0.4,0.05,1],font=24,
+               extra=[{"type":"UI_Boton_Cofre","fields":{"cofre":{"ref":"sistemaCofre","component":"SC_Cofre"},
+                 "visualizadorSkins":{"ref":"visor","component":"UI_VisualizadorSkins"},"boton":{"ref":id_,"component":"Image"}}}])
+
 # ---------- home ----------
 inicio_widgets=[
   label("Titulo","ENCIERRO",96,(0,0.62),(1,0.92),color=ROJO),
@@ -51,6 +59,10 @@ inicio_widgets=[
   boton("botonSalir","Boton Salir","SALIR",(-90,60),(140,56),[bind("#menu","MainMenu","exitGame")],anchor=(1,0),color=GRIS,font=24),
   boton("botonPrivacidad","Boton Privacidad","PRIVACIDAD",(320,60),(200,56),[bind("#privacidad","UI_OpcionesDePrivacidad","Activar_OpcionesDePrivacidad")],
         anchor=(0,0),color=GRIS,font=24),
+  boton("botonTienda","Boton Tienda","TIENDA",(-110,140),(180,56),[],anchor=(1,0),color=[0.35,0.05,0.05,1],font=24,
+        extra=[{"type":"UI_Boton_Tienda","fields":{"tienda":{"ref":"tienda","component":"CanvasGroup"},
+          "camaraDesactivar":{"ref":"camara","component":"Camera"},"audioMixerGroup":"audio/Menu.mixer#Musica"}}]),
+  boton_cofre("botonCofre","Boton Cofre",(-110,220),(1,0)),
   {"name":"Version","components":[rect((1,1),(1,1),(-110,-30),(200,40)),dict(text("",20,[0.5,0.5,0.5,1],"MiddleRight")),{"type":"VersionGetter"}]},
 ]
 # The comic button stays active while the comic shows (it hears the back button then): the comic
@@ -179,12 +191,75 @@ canvasComic={"id":"canvasComic","name":"Canvas Comic","active":False,"components
   "children":[{"name":"Fondo","components":[full(),{"type":"Image","fields":{"color":[0,0,0,1]}}]},*slides,
     label("Ayuda","Toca para seguir",20,(0,0),(1,0.05),color=[0.5,0.5,0.5,1])]}
 
+KINDS=["Gorro","Arma","Puerta","Muñeco","PantallaCine","Dron"]
+KIND_LABEL={"Gorro":"GORROS","Arma":"ESCOPETAS","Puerta":"PUERTAS","Muñeco":"MUÑECOS","PantallaCine":"PANTALLAS","Dron":"DRONES"}
+def seccion(id_,name,kinds,active):
+  filas=[]
+  for r,k in enumerate(kinds):
+    y=120-r*150
+    filas.append(label("Titulo "+k,KIND_LABEL[k],24,(0.5,0.5),(0.5,0.5),(0,y+62),(600,30),color=[0.75,0.75,0.75,1]))
+    for i in range(10):
+      filas.append({"template":"templates/CasillaSkin","name":"Casilla %s %d"%(k,i),"overrides":[
+        {"component":"RectTransform","fields":{"anchoredPosition":[-405+i*90,y]}},
+        {"component":"Image","fields":{"sprite":"skins/%s_%d"%(k,i)}},
+        {"component":"UI_Skin","fields":{"tipoSkin":k,"skinIndex":i}}]})
+  return {"id":id_,"name":name,"active":active,"components":[full()],"children":filas}
+def pestana(id_,t,x,esta,otra,defecto):
+  otro="pestanaCasa" if id_=="pestanaObjetos" else "pestanaObjetos"
+  return {"id":id_,"name":"Pestana "+t,"components":[rect((0.5,1),(0.5,1),(x,-130),(240,56)),
+    {"type":"Image","fields":{"color":[1,1,1,1]}},
+    {"type":"UI_Boton_Dentro_Tienda","fields":{"estaSeccion":"#"+esta,"otraSeccion":"#"+otra,"seleccionadoPorDefecto":defecto,
+      "coloresBotonEstaSeccion":[{"ref":id_,"component":"Image"}],"coloresBotonOtraSeccion":[{"ref":otro,"component":"Image"}],
+      "colorDeseleccionado":[0.35,0.35,0.35,1],"seleccionar_1":{"ref":"fx","component":"AudioSource"}}}],
+    "children":[{"name":"Texto","components":[full(),dict(text(t,26,[0.05,0.05,0.05,1]),**{})]}]}
+tienda={"id":"tienda","name":"Panel Tienda","components":[full(),{"type":"Image","fields":{"color":[0.04,0.03,0.03,1]}},
+    {"type":"CanvasGroup","fields":{"alpha":0,"blocksRaycasts":False}}],
+  "children":[
+    label("Titulo","TIENDA",52,(0,0.86),(1,0.97),color=ROJO),
+    pestana("pestanaObjetos","OBJETOS",-130,"seccionObjetos","seccionCasa",True),
+    pestana("pestanaCasa","CASA",130,"seccionCasa","seccionObjetos",False),
+    # Both sections are written active so that every tile reads the store; the default tab hides one.
+    seccion("seccionObjetos","Seccion Objetos",KINDS[:3],True),
+    seccion("seccionCasa","Seccion Casa",KINDS[3:],True),
+    boton_cofre("botonCofreTienda","Boton Cofre Tienda",(-110,60),(1,0)),
+    boton("cerrarTienda","Cerrar Tienda","<",(80,-60),(90,70),[bind("#botonTienda","UI_Boton_Tienda","CerrarTienda")],anchor=(0,1),color=GRIS,font=40),
+  ]}
+for t in tienda["children"][1:3]: t["children"][0]["components"][1]["fields"]["raycastTarget"]=False
+
+estrellas=[{"id":"estrella%d"%i,"name":"Estrella %d"%(i+1),"components":[rect((0.5,0.5),(0.5,0.5),(-80+i*40,0),(30,30)),
+   {"type":"Image","fields":{"color":[0.95,0.75,0.1,1],"raycastTarget":False}}]} for i in range(5)]
+canvasVisor={"name":"Canvas Visor","components":[{"type":"RectTransform"},{"type":"Canvas","fields":{
+  "sortingOrder":20,"scaleMode":"ScaleWithScreenSize","referenceResolution":[1280,720],"matchWidthOrHeight":0.5}}],
+  "children":[{"id":"visorPanel","name":"Visor","components":[full(),{"type":"CanvasGroup","fields":{"alpha":0,"blocksRaycasts":False}}],
+    "children":[
+      {"id":"fondoVisor","name":"Fondo Visor","components":[full(),{"type":"Image","fields":{"color":[0,0,0,0.01]}}]},
+      {"name":"Ficha","components":[rect((0,0),(0,1),(190,0),(380,0)),{"type":"Image","fields":{"color":[0.05,0.04,0.04,0.85],"raycastTarget":False}}],
+       "children":[
+         {"id":"nombreSkin","name":"Nombre","components":[rect((0,0.7),(1,0.85)),text("",34,BLANCO)]},
+         {"id":"rareza","name":"Rareza","components":[rect((0,0.6),(1,0.68)),{"type":"UI_Rareza_Skin","fields":{
+            "estrellas":[{"ref":"estrella%d"%i,"component":"Image"} for i in range(5)]}}],"children":estrellas},
+         {"id":"descripcionSkin","name":"Descripcion","components":[rect((0.05,0.42),(0.95,0.58)),text("",24,[0.8,0.8,0.8,1])]},
+         {"id":"usar","name":"Usar","components":[rect((0,0.2),(1,0.34)),{"type":"UI_Usar","fields":{
+            "visualizadorSkins":{"ref":"visor","component":"UI_VisualizadorSkins"},"boton_Usar":"#botonUsarSkin","boton_Usando":"#botonUsandoSkin"}}],
+          "children":[
+            boton("botonUsarSkin","Boton Usar","USAR",(0,0),(240,64),[bind("#usar","UI_Usar","Click",0)]),
+            boton("botonUsandoSkin","Boton Usando","EN USO",(0,0),(240,64),[bind("#usar","UI_Usar","Click",2)],color=GRIS)]},
+         boton("cerrarVisor","Cerrar Visor","CERRAR",(0,60),(240,56),[bind("#visor","UI_VisualizadorSkins","Cerrar",True)],anchor=(0.5,0),color=GRIS,font=24),
+       ]}]}]}
+
+canvasCofre={"id":"canvasCofre","name":"Canvas Cofre","active":False,"components":[{"type":"RectTransform"},{"type":"Canvas","fields":{
+  "sortingOrder":15,"scaleMode":"ScaleWithScreenSize","referenceResolution":[1280,720],"matchWidthOrHeight":0.5}}],
+  "children":[label("Ayuda","Toca para abrir el cofre",30,(0,0.85),(1,0.95),color=[0.9,0.8,0.5,1]),
+    boton("cerrarCofre","Cerrar Cofre","CERRAR",(110,-60),(180,56),[bind("#sistemaCofre","SC_Cofre","Desactivar"),
+      bind("#canvasCofre",None,"SetActive",False)],anchor=(0,1),color=GRIS,font=24)]}
+
 canvas={"id":"canvasMenu","name":"Canvas Menu","components":[{"type":"RectTransform"},{"type":"Canvas","fields":{
   "scaleMode":"ScaleWithScreenSize","referenceResolution":[1280,720],"matchWidthOrHeight":0.5}}],
-  "children":[inicio,empezar,creditos,ajustes,niveles,privacidad]}
+  "children":[inicio,empezar,creditos,ajustes,niveles,privacidad,tienda]}
 
 objects=[
- {"id":"camara","name":"Camara Menu","tag":"MainCamera","components":[{"type":"Camera","fields":{"clearFlags":"SolidColor","backgroundColor":[0.01,0.01,0.012,1]}},{"type":"AudioListener"}]},
+ {"id":"camara","name":"Camara Menu","tag":"MainCamera","components":[{"type":"Camera","fields":{"clearFlags":"SolidColor","backgroundColor":[0.01,0.01,0.012,1]}}]},
+ {"name":"Oido","components":[{"type":"AudioListener"}]},
  {"template":"templates/EstadoJuego"},
  {"id":"sonidos","name":"Sonidos Menu","components":[
     {"type":"AudioSource","fields":{"outputAudioMixerGroup":"audio/Menu.mixer#Interfaz"}},
@@ -202,7 +277,7 @@ objects=[
     {"type":"UI_Boton_Ajustes","fields":{"ajustes":"#ajustes"}},
     {"type":"MainMenu","fields":{"level":2}}]},
  {"id":"calidad","name":"Calidad","components":[{"type":"QualitySettingsG"}]},
- canvas, canvasComic,
+ canvas, canvasComic, canvasVisor, canvasCofre,
  {"id":"cargando","template":"templates/PanelCarga"},
  {"id":"privacidad","name":"Privacidad","components":[
     {"type":"UI_OpcionesDePrivacidad","fields":{"panelOpcionesDePrivacidad":"#panelPrivacidad"}},
@@ -212,6 +287,47 @@ objects=[
  {"id":"fx","name":"Efectos Botones","components":[{"type":"AudioSource","fields":{"volume":0.5,"outputAudioMixerGroup":"audio/Menu.mixer#Interfaz"}}]},
  {"id":"musicaComic","name":"Musica Comic","components":[{"type":"AudioSource","fields":{"clip":"musica_comic","loop":True,
     "outputAudioMixerGroup":"audio/Menu.mixer#MusicaComic"}}]},
+ # the skin viewer's preview set, out of the menu camera's sight
+ {"id":"visor","name":"Visor Skins","components":[{"type":"UI_VisualizadorSkins","fields":{
+    "camara":{"ref":"camaraVisor","component":"Animator"},"canvasGroup":{"ref":"visorPanel","component":"CanvasGroup"},
+    "ui_nombre":{"ref":"nombreSkin","component":"Text"},"ui_descripcion":{"ref":"descripcionSkin","component":"Text"},
+    "ui_rareza":{"ref":"rareza","component":"UI_Rareza_Skin"},
+    "meshRenderer_Gorro":{"ref":"previaGorro","component":"MeshRenderer"},"meshRenderer_Arma":{"ref":"previaArma","component":"MeshRenderer"},
+    "meshRenderer_Puerta":{"ref":"previaPuerta","component":"MeshRenderer"},"meshRenderer_PantallaCine":{"ref":"previaPantalla","component":"MeshRenderer"},
+    "meshRenderer_Dron":{"ref":"previaDron","component":"MeshRenderer"},
+    "meshRenderer_Muñeco":[{"ref":"previaMunecoCuerpo","component":"SkinnedMeshRenderer"},{"ref":"previaMunecoCabeza","component":"SkinnedMeshRenderer"}],
+    "fondoPanel":{"ref":"fondoVisor","component":"Image"},"botonUsar":{"ref":"usar","component":"UI_Usar"},
+    "skinGorroMenu":{"ref":"gorroMenu","component":"ES_ExtrasSkin"}}}]},
+ {"id":"camaraVisor","name":"Camara Visor","active":False,"position":[50,1.2,-4.2],"components":[
+    {"type":"Camera","fields":{"depth":1,"clearFlags":"SolidColor","backgroundColor":[0.05,0.04,0.05,1]}},
+    {"type":"Animator","fields":{"controller":"menus/camara_visor"}}]},
+ {"name":"Luz Visor","position":[49,2.5,-2.5],"components":[{"type":"Light","fields":{"type":"Point","color":[1,0.9,0.8,1],"intensity":1.6,"range":8}}]},
+ *[{"id":i,"name":n,"active":False,"position":p,"rotation":r,"scale":sc,"components":[{"type":"MeshRenderer","fields":{"mesh":m,"materials":["menus/materials/skin"]}}]}
+   for i,n,p,r,sc,m in [("previaGorro","Previa Gorro",[50,1.1,0],[0,0,0],[0.7,0.4,0.7],"primitive:cylinder"),
+                        ("previaArma","Previa Arma",[50,1.1,0],[0,60,10],[0.12,0.18,1.6],"primitive:box"),
+                        ("previaPuerta","Previa Puerta",[50,1.1,0],[0,20,0],[0.9,1.8,0.08],"primitive:box"),
+                        ("previaPantalla","Previa Pantalla",[50,1.1,0],[0,0,0],[1.8,1.0,0.04],"primitive:box"),
+                        ("previaDron","Previa Dron",[50,1.1,0],[15,30,0],[0.8,0.15,0.8],"primitive:box")]],
+ *[{"id":i,"name":n,"active":False,"position":p,"scale":sc,"components":[{"type":"SkinnedMeshRenderer","fields":{"mesh":m,"materials":["menus/materials/skin"]}}]}
+   for i,n,p,sc,m in [("previaMunecoCuerpo","Previa Muneco Cuerpo",[50,0.85,0],[0.4,0.5,0.3],"primitive:capsule"),
+                      ("previaMunecoCabeza","Previa Muneco Cabeza",[50,1.55,0],[0.35,0.35,0.35],"primitive:sphere")]],
+ # the reward chest and its close-up camera
+ {"id":"sistemaCofre","name":"Sistema Cofre","components":[
+    {"type":"SC_Cofre","fields":{"animatorCofre":{"ref":"cofre","component":"Animator"},"animatorCamaraCofre":{"ref":"camaraCofre","component":"Animator"},
+       "visualizador_Skins":{"ref":"visor","component":"UI_VisualizadorSkins"},"sistema_Cofre":{"ref":"sistemaCofre","component":"SC_SistemaCofre"},
+       "botonUsar":{"ref":"usar","component":"UI_Usar"},"canvas_Group_Inicio":{"ref":"inicio","component":"CanvasGroup"},
+       "canvas_Group_Tienda":{"ref":"tienda","component":"CanvasGroup"},"camaraMenu":"#camara","camaraAnimacion":"#camaraCofre"}},
+    {"type":"SC_SistemaCofre"}]},
+ {"id":"camaraCofre","name":"Camara Cofre","active":False,"position":[-50,1.6,-3.2],"rotation":[15,0,0],"components":[
+    {"type":"Camera","fields":{"depth":1,"clearFlags":"SolidColor","backgroundColor":[0.02,0.015,0.02,1]}},
+    {"type":"Animator","fields":{"controller":"menus/camara_cofre"}}]},
+ {"name":"Luz Cofre","position":[-49,2.2,-1.5],"components":[{"type":"Light","fields":{"type":"Point","color":[1,0.8,0.5,1],"intensity":1.8,"range":6}}]},
+ {"id":"cofre","name":"Cofre","position":[-50,0.35,0],"components":[{"type":"Animator","fields":{"controller":"menus/cofre"}}],
+  "children":[{"name":"Caja","components":[],"children":[
+     {"name":"Cuerpo","scale":[1.2,0.7,0.8],"components":[{"type":"MeshRenderer","fields":{"mesh":"primitive:box","materials":["menus/materials/cofre"]}}]},
+     {"name":"Cerradura","position":[0,0.15,-0.41],"scale":[0.16,0.2,0.04],"components":[{"type":"MeshRenderer","fields":{"mesh":"primitive:box","materials":["menus/materials/herraje"]}}]},
+     {"name":"Tapa","position":[0,0.35,0.4],"children":[
+        {"name":"Madera","position":[0,0.1,-0.4],"scale":[1.24,0.2,0.84],"components":[{"type":"MeshRenderer","fields":{"mesh":"primitive:box","materials":["menus/materials/cofre"]}}]}]}]}]},
  # the menu character at his desk, to the right of the buttons
  {"name":"Luz Escritorio","position":[1.6,1.4,3.2],"components":[{"type":"Light","fields":{"type":"Point","color":[1,0.75,0.45,1],"intensity":1.6,"range":4}}]},
  {"name":"Escritorio","position":[2.1,-0.55,4.2],"scale":[1.6,0.08,0.8],"components":[{"type":"MeshRenderer","fields":{"mesh":"primitive:box","materials":["player/materials/madera"]}}]},
@@ -223,7 +339,10 @@ objects=[
   "children":[
     {"name":"Cuerpo","position":[0,0.3,0],"scale":[0.45,0.6,0.3],"components":[{"type":"MeshRenderer","fields":{"mesh":"primitive:capsule","materials":["player/materials/brazo"]}}]},
     {"name":"Cabeza","position":[0,0.78,0],"components":[],"children":[
-       {"name":"Craneo","position":[0,0.12,0],"scale":[0.26,0.3,0.26],"components":[{"type":"MeshRenderer","fields":{"mesh":"primitive:sphere","materials":["player/materials/brazo"]}}]}]},
+       {"name":"Craneo","position":[0,0.12,0],"scale":[0.26,0.3,0.26],"components":[{"type":"MeshRenderer","fields":{"mesh":"primitive:sphere","materials":["player/materials/brazo"]}}]},
+       {"id":"gorroMenu","name":"Gorro","position":[0,0.27,0],"scale":[0.3,0.08,0.3],"components":[
+          {"type":"MeshRenderer","fields":{"mesh":"primitive:cylinder","materials":["menus/materials/skin"]}},
+          {"type":"ES_ExtrasSkin","fields":{"tipoSkin":"Gorro"}}]}]},
     {"name":"Brazo izquierdo","position":[-0.28,0.55,0],"rotation":[-70,0,0],"children":[
        {"name":"Manga","position":[0,-0.22,0],"scale":[0.1,0.45,0.1],"components":[{"type":"MeshRenderer","fields":{"mesh":"primitive:box","materials":["player/materials/brazo"]}}]}]},
     {"name":"Brazo derecho","position":[0.28,0.55,0],"rotation":[-70,0,0],"children":[
