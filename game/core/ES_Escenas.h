@@ -39,4 +39,18 @@ struct ES_Claves {
   inline static const std::string LuzSecreta = "LuzSecreta";
   // The graphics quality index the player picked: 0, 1, 3, 4 or 5.
   inline static const std::string Calidad = "CalidadGrafica";
+  // The level list's position, 0 (first page) to 1 (last) (a float).
+  inline static const std::string PosicionLista = "PosicionListaNiveles";
+  // The opacity of the on-screen action buttons, 0 to 1 (a float).
+  inline static const std::string OpacidadBotones = "OpacidadBotones";
+  // The wall choice of the game scenes: 0 the ordinary wall, 1 the flashing one.
+  inline static const std::string EleccionPared = "EleccionPared";
+};
+
+// Exposed parameters of the menu's mixer (audio/Menu.mixer), in decibels.
+struct ES_Mezclador {
+  // The menu music; the comic screen and the shop turn it down.
+  inline static const std::string VolumenMenu = "VolumenMenu";
+  // The comic music.
+  inline static const std::string VolumenComic = "VolumenComic";
 };
