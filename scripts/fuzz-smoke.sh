@@ -2,15 +2,21 @@
 # Runs every fuzz target of the fuzz build (build/fuzz/tools/fuzz/fuzz_*) for SECONDS each, a few at
 # a time, and reports each target's runs and whether it found a fault:
 #   scripts/fuzz-smoke.sh [SECONDS]      (default 30; build first: cmake --preset fuzz && cmake --build --preset fuzz)
-# A target's corpus grows in build/fuzz/corpus/NAME. Its seeds are listed in tools/fuzz/NAME.seeds,
-# one a line: a folder of the repository (content/scenes), or run:PROGRAM, a program of the fuzz
-# build that writes seed files into the folder it is given. A fault leaves its input in
-# build/fuzz/artifacts/ and makes the script fail.
+# The targets are found by their name, so a new one is run as soon as the build makes it. Where
+# tools/fuzz/targets.sh gives a target its seeds (fuzz_seed) and options (fuzz_options), they are
+# used; a target it does not know starts from an empty corpus with the default options below. A
+# target's corpus grows in build/fuzz/corpus/NAME; a fault leaves its input in build/fuzz/artifacts/
+# and makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-out=build/fuzz
+root=$PWD
+out="$root/build/fuzz"
 parallel=${FUZZ_PARALLEL:-4}
+if [ -f tools/fuzz/targets.sh ]; then
+  # shellcheck source=/dev/null
+  . tools/fuzz/targets.sh
+fi
 
 mapfile -t targets < <(find "$out/tools/fuzz" -maxdepth 1 -type f -executable -name 'fuzz_*' | sort)
 if [ ${#targets[@]} -eq 0 ]; then
@@ -20,21 +26,15 @@ fi
 mkdir -p "$out/artifacts" "$out/logs"
 
 run_one() {
-  local target=$1 name corpus line
+  local target=$1 name corpus
   name=$(basename "$target")
   corpus="$out/corpus/$name"
   mkdir -p "$corpus"
-  local -a dirs=("$corpus")
-  if [ -f "tools/fuzz/$name.seeds" ]; then
-    while IFS= read -r line || [ -n "$line" ]; do
-      case "$line" in
-        "" | "#"*) ;;
-        run:*) "$out/tools/fuzz/${line#run:}" "$corpus" ;;
-        *) [ -d "$line" ] && dirs+=("$line") ;;
-      esac
-    done <"tools/fuzz/$name.seeds"
-  fi
-  "$target" "${dirs[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
+  local options="-timeout=10 -rss_limit_mb=1024"
+  if declare -F fuzz_seed >/dev/null; then fuzz_seed "$name"; fi
+  if declare -F fuzz_options >/dev/null; then options=$(fuzz_options "$name"); fi
+  # shellcheck disable=SC2086 # the options are separate words
+  "$target" "$corpus" $options -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$out/artifacts/$name-" >"$out/logs/$name.log" 2>&1
 }
 
