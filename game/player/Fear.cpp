@@ -24,7 +24,8 @@ bool Fear::LooksAtGhost(const engine::Vec3& directionToGhost, const engine::Vec3
   return engine::math::angleBetween(directionToGhost, directionForward) < kAnguloMirada;
 }
 
-void Fear::start() {
+// In awake, not start: a calm meter is disabled, and start waits for the first enable.
+void Fear::awake() {
   if (const engine::Image* aura = fearAura.get()) auraColour = aura->color;
   motor = object().getComponent<FP_Controller>();
   jugador_ = object().getComponent<JG_Jugador>();

@@ -38,7 +38,7 @@ class Fear : public engine::Component {
 
   bool Cooling() const { return cooling; }
 
-  void start() override;
+  void awake() override;
   void lateUpdate() override;
 
  private:
