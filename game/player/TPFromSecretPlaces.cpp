@@ -37,6 +37,9 @@ engine::Routine TPFromSecretPlaces::PullPlayerOut() {
   co_await engine::Wait(kSegundosTirar);
   lerpTp = false;
   if (engine::CharacterController* cc = player.get()) cc->setEnabled(true);
+  // The capsule back on enters the volume anew at the next physics step if it is still inside: that
+  // entry is this pull's own, not a new one.
+  co_await engine::NextFixedStep();
   tirando_ = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // TPFromSecretPlaces: a volume that pulls the player out of a secret place. On his entry it waits a
 // frame, shows its caption, and for 0.2 s pulls his root a fixed share of the way toward point1 at
-// every physics step (it need not arrive), with his capsule off. Entries while a pull runs are
-// ignored: switching the capsule off and on ends and restarts its trigger pairs.
+// every physics step (it need not arrive), with his capsule off. Entries while a pull runs, and the one
+// that switching his capsule back on makes, are ignored: one pull per entry.
 #include <string>
 
 #include "engine/core/Object.h"
