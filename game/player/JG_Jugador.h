@@ -1,6 +1,6 @@
 #pragma once
-// JG_Jugador: the player root as the rest of the game sees it. It locks and unlocks movement and
-// look, switches the player's camera and listener, keeps enemy paths off the player, reacts to being
+// JG_Jugador: the player root as the rest of the game sees it. It holds the movement locks, one per
+// reason (MotivoBloqueo), and runs the motor and the look only while no reason stops them; it switches the player's camera and listener, keeps enemy paths off the player, reacts to being
 // caught, puts the player back at the revival point, and carries him from one vent opening to
 // another. Items, enemies and puzzles reach the view ray, the arm, the camera and the player's audio
 // source through it.

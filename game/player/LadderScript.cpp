@@ -7,6 +7,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "game/core/Eventos.h"
+#include "game/player/FP_Controller.h"
 #include "game/player/JG_Jugador.h"
 
 static const engine::ComponentClass<LadderScript> registration("LadderScript", [](auto& c) {
@@ -77,6 +78,9 @@ void LadderScript::Trepar(bool trepar) {
       j->Bloquear(MotivoBloqueo::Escalera);
     else
       j->Liberar(MotivoBloqueo::Escalera);
+  } else if (FP_Controller* motor = object().getComponent<FP_Controller>()) {
+    // A climber without a player root: the motor itself, whose gravity would pull against the climb.
+    motor->setEnabled(!trepar);
   }
   Eventos::Registrar(trepar ? Eventos::EnEscalera : Eventos::FueraDeEscalera, &object());
 }
