@@ -35,8 +35,8 @@ void Fear::Scare(const engine::Vec3& position, float force, std::function<bool()
   // Only the heading: the root stays upright whether the ghost floats above or crouches below.
   engine::Vec3 hacia = position - transform().position();
   hacia.y = 0;
-  const engine::Quat target = glm::length(hacia) > 1e-4f ? engine::math::lookRotation(hacia, engine::math::up())
-                                                         : transform().rotation();
+  const engine::Quat target =
+      glm::length(hacia) > 1e-4f ? engine::math::lookRotation(hacia, engine::math::up()) : transform().rotation();
   if (giro_) {
     stopRoutine(giro_);
     Sujetar(false);

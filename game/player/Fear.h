@@ -27,7 +27,7 @@ class Fear : public engine::Component {
 
   float level = 0;
   float fatalLevel = 10;
-  float coolOff = 1;     // fear lost per second while not rising
+  float coolOff = 1;      // fear lost per second while not rising
   float turnSpeed = 360;  // degrees per second of the forced turn
   engine::Ref<engine::Image> fearAura;
   engine::SceneEvent OnDeath;

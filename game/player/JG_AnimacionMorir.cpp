@@ -64,7 +64,9 @@ void sonar(const Clip& clip, const engine::Vec3& donde, float volumen) {
   }
 }
 
-Sonidos* banco() { return Sonidos::sonidos.get(); }
+Sonidos* banco() {
+  return Sonidos::sonidos.get();
+}
 
 void fuente(const engine::Ref<engine::AudioSource>& s, void (engine::AudioSource::*op)()) {
   if (engine::AudioSource* a = s.get()) (a->*op)();
@@ -83,7 +85,9 @@ void campoDeVision(const engine::Ref<engine::Camera>& c, float fov) {
   if (engine::Camera* cam = c.get()) cam->fieldOfView = fov;
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 const engine::Color kColorTexto(0.925f, 0.925f, 0.925f, 0.925f);
 const engine::Color kBlanco(1, 1, 1, 1);
@@ -153,8 +157,12 @@ void JG_AnimacionMorir::Abandonar(Muerte muerte) {
   (muerte == Muerte::Orl ? mirandoEnemigoOrl : mirandoEnemigo) = false;
 }
 
-engine::Routine JG_AnimacionMorir::Mirar_Corrutina() { return Mirar(mirandoEnemigo, false); }
-engine::Routine JG_AnimacionMorir::Mirar_CorrutinaOrl() { return Mirar(mirandoEnemigoOrl, true); }
+engine::Routine JG_AnimacionMorir::Mirar_Corrutina() {
+  return Mirar(mirandoEnemigo, false);
+}
+engine::Routine JG_AnimacionMorir::Mirar_CorrutinaOrl() {
+  return Mirar(mirandoEnemigoOrl, true);
+}
 
 engine::Routine JG_AnimacionMorir::Mirar(bool& bandera, bool orl) {
   bandera = true;
@@ -173,8 +181,12 @@ engine::Routine JG_AnimacionMorir::Mirar(bool& bandera, bool orl) {
   }
 }
 
-engine::Routine JG_AnimacionMorir::Aumentar_Vision(std::uint64_t secuencia) { return Zoom(Muerte::Primero, secuencia); }
-engine::Routine JG_AnimacionMorir::Aumentar_VisionOrl(std::uint64_t secuencia) { return Zoom(Muerte::Orl, secuencia); }
+engine::Routine JG_AnimacionMorir::Aumentar_Vision(std::uint64_t secuencia) {
+  return Zoom(Muerte::Primero, secuencia);
+}
+engine::Routine JG_AnimacionMorir::Aumentar_VisionOrl(std::uint64_t secuencia) {
+  return Zoom(Muerte::Orl, secuencia);
+}
 
 engine::Routine JG_AnimacionMorir::Zoom(Muerte muerte, std::uint64_t secuencia) {
   const bool orl = muerte == Muerte::Orl;

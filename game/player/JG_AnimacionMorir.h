@@ -42,17 +42,17 @@ class JG_AnimacionMorir : public engine::Component {
   static constexpr float kZoomCerca = 45;
   static constexpr float kSegundosZoomIn = 0.7f;
   static constexpr float kSegundosZoomOut = 0.8f;
-  static constexpr float kEsperaCaida = 1.75f;        // from the fall to the lives test
-  static constexpr float kNegroMuerte = 6.5f;         // the black screen holds, then fades over kFundido
-  static constexpr float kNegroFinal = 3;             // the same at the end of the game
+  static constexpr float kEsperaCaida = 1.75f;  // from the fall to the lives test
+  static constexpr float kNegroMuerte = 6.5f;   // the black screen holds, then fades over kFundido
+  static constexpr float kNegroFinal = 3;       // the same at the end of the game
   static constexpr float kFundido = 1.5f;
-  static constexpr float kEsperaDespertar = 0.1f;     // from the unlock to the buttons
-  static constexpr float kSegundosVoces = 0.7f;       // the ambient voices fade out after a revival
-  static constexpr float kEsperaNuevoDia = 4.5f;      // from the lives text to OnEveryNewday
-  static constexpr float kSegundosTexto = 1.25f;      // the lives text fades out
-  static constexpr float kEsperaFin = 3;              // from the end of the game to its end event
-  static constexpr float kRapidezMirar = 25;          // share of the turn to the enemy per second
-  static constexpr int kCapturasAviso = 5;            // the extra text shows with the lives text here
+  static constexpr float kEsperaDespertar = 0.1f;  // from the unlock to the buttons
+  static constexpr float kSegundosVoces = 0.7f;    // the ambient voices fade out after a revival
+  static constexpr float kEsperaNuevoDia = 4.5f;   // from the lives text to OnEveryNewday
+  static constexpr float kSegundosTexto = 1.25f;   // the lives text fades out
+  static constexpr float kEsperaFin = 3;           // from the end of the game to its end event
+  static constexpr float kRapidezMirar = 25;       // share of the turn to the enemy per second
+  static constexpr int kCapturasAviso = 5;         // the extra text shows with the lives text here
 
   // The texts and animator states of the sequence.
   inline static const std::string kPrefijoVidas = "Noche ";
@@ -66,13 +66,13 @@ class JG_AnimacionMorir : public engine::Component {
   engine::Ref<FP_Joystick> joystick;
   engine::Ref<engine::Camera> camaraAnimacion;  // the death camera, normally off
   engine::Ref<EX_CopiarTransform_Eje_Y> copiarEjeY;
-  engine::Ref<engine::Animator> animator;  // the stab and the lives-text states
-  engine::Ref<engine::Text> texto;         // the lives text
-  engine::Ref<engine::Text> textoDop;      // shown with it at five catches
-  engine::SceneEvent OnEveryNewday;        // kEsperaNuevoDia after each lives text
-  engine::SceneEvent OnDiePolnostyu;       // the normal end of the game
+  engine::Ref<engine::Animator> animator;   // the stab and the lives-text states
+  engine::Ref<engine::Text> texto;          // the lives text
+  engine::Ref<engine::Text> textoDop;       // shown with it at five catches
+  engine::SceneEvent OnEveryNewday;         // kEsperaNuevoDia after each lives text
+  engine::SceneEvent OnDiePolnostyu;        // the normal end of the game
   engine::SceneEvent OnDiePolnostyuSecret;  // the secret end
-  float _percentEnding = 0;                // 0 to 1: the chance of the secret end
+  float _percentEnding = 0;                 // 0 to 1: the chance of the secret end
 
   // The zoom death (first enemy), the quick death (hiding spot), the zoom death (second enemy).
   // Each does nothing while its look toward the enemy runs.
@@ -111,7 +111,7 @@ class JG_AnimacionMorir : public engine::Component {
   engine::Ref<SaveDataPrefs> savestpre;
   bool mirandoEnemigo = false;
   bool mirandoEnemigoOrl = false;
-  float campoVisionFinal = 60;  // the death camera's own field of view, read before the first frame
+  float campoVisionFinal = 60;   // the death camera's own field of view, read before the first frame
   std::uint64_t secuencia_ = 0;  // the sequence started last
   engine::RoutineHandle hora_;   // the lives text shown last
 };

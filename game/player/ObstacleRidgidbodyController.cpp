@@ -6,7 +6,8 @@
 #include "engine/scene/SceneObject.h"
 
 static const engine::ComponentClass<ObstacleRidgidbodyController> registration(
-    "ObstacleRidgidbodyController", [](auto& c) { c.field("forceMagnitude", &ObstacleRidgidbodyController::forceMagnitude); });
+    "ObstacleRidgidbodyController",
+    [](auto& c) { c.field("forceMagnitude", &ObstacleRidgidbodyController::forceMagnitude); });
 
 void ObstacleRidgidbodyController::onControllerColliderHit(const engine::ControllerHit& hit) {
   engine::RigidBody* cuerpo = hit.rigidbody;

@@ -11,7 +11,9 @@ static const engine::ComponentClass<SkipCutscene> registration("SkipCutscene", [
   c.operation("StartCoroSkipping", &SkipCutscene::StartCoroSkipping);
 });
 
-void SkipCutscene::StartCoroSkipping() { startRoutine(Saltar()); }
+void SkipCutscene::StartCoroSkipping() {
+  startRoutine(Saltar());
+}
 
 engine::Routine SkipCutscene::Saltar() {
   engine::TimelinePlayer* linea = _introCutscene.get();

@@ -46,9 +46,7 @@ class EffectsTest : public EngineTest {
 
 // The roll stays within the offset's own range; with no offset it jumps on about one frame in 150.
 TEST_F(EffectsTest, TheTapeRollStaysInItsRange) {
-  const struct {
-    float offset, menor, mayor;
-  } casos[] = {{0.076f, 0, 0.076f}, {-0.1f, -0.1f, 0}};
+  const struct { float offset, menor, mayor; } casos[] = {{0.076f, 0, 0.076f}, {-0.1f, -0.1f, 0}};
   for (const auto& c : casos) {
     VHS_Effect& v = cinta(c.offset);
     ASSERT_TRUE(v.effectMaterial());

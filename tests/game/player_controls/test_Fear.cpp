@@ -30,7 +30,9 @@ class FearTest : public PlayerTest {
     });
   }
   // A scare from `donde` that lasts while `activo` holds.
-  void asustar(Vec3 donde, float fuerza) { miedo->Scare(donde, fuerza, [this] { return activo; }); }
+  void asustar(Vec3 donde, float fuerza) {
+    miedo->Scare(donde, fuerza, [this] { return activo; });
+  }
 
   JG_Jugador* root = nullptr;
   Fear* miedo = nullptr;
