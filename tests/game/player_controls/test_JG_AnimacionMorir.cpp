@@ -18,6 +18,7 @@
 #include "game/core/SaveDataPrefs.h"
 #include "game/core/Sonidos.h"
 #include "game/enemies/EN_Enemigo.h"
+#include "game/enemies/EN_EnemigoOrl.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/JG_AnimacionMorir.h"
 #include "game/player/JG_Jugador.h"
@@ -248,6 +249,38 @@ TEST_F(DeathTest, ASecondCatchInTheLookPhaseIsRefusedAndOneAfterItStartsAgain) {
   root->Es_Atacado();
   EXPECT_TRUE(muerte->MirandoEnemigo()) << "a new sequence";
   EXPECT_FLOAT_EQ(camara->fieldOfView, JG_AnimacionMorir::kZoomLejos);
+}
+
+// The second enemy catches while the first enemy's sequence still looks: the newer sequence takes over,
+// the older one ends at once without a revival of its own, and the rig follows the second enemy's
+// anchor until the player is back.
+TEST_F(DeathTest, TheSecondEnemysCatchSupersedesALookingSequence) {
+  jugador();
+  engine::SceneObject& orl = make("EnemigaOrl");
+  orl.transform().setPosition({1.5f, 1, 1.5f});
+  muerte->enemigoOrl = &orl.addComponent<EN_EnemigoOrl>();
+  engine::SceneObject& ancla = make("AnclaOrl");
+  ancla.transform().setPosition({1, 1.2f, 1});
+  copiador->objetivoPosicionA = &ancla;
+  step(5);
+  root->Es_Atacado();
+  step(15);
+  root->Es_AtacadoOrl();
+  EXPECT_TRUE(muerte->MirandoEnemigoOrl());
+  step();
+  EXPECT_FALSE(muerte->MirandoEnemigo()) << "the first sequence gave up its look";
+  EXPECT_TRUE(copiador->copiandoA);
+  EXPECT_FALSE(copiador->copiando);
+  seconds(1.5);
+  EXPECT_NEAR(glm::distance(copiador->transform().position(), Vec3(1, 1.2f, 1)), 0, 1e-3f)
+      << "the rig follows the second enemy's anchor through the fall";
+  const std::vector<Muestra> v = grabar(8);
+  EXPECT_EQ(veces(Eventos::Revivido), 1);
+  EXPECT_EQ(estado->vidas, 2);
+  EXPECT_NEAR(primero(v, [](const Muestra& m) { return m.botones; }), 7.85 - 1.5 - kFrame, 4 * kFrame)
+      << "7.85 s after the second catch";
+  EXPECT_FALSE(copiador->copiando) << "after the second enemy's death the copier stays off";
+  EXPECT_FALSE(copiador->copiandoA);
 }
 
 TEST_F(DeathTest, FiveCatchesShowTheExtraTextWithTheLivesText) {
