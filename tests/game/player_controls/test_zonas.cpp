@@ -4,15 +4,18 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Assets.h"
 #include "game/core/Eventos.h"
 #include "game/player/JG_Jugador.h"
 #include "game/player/LadderScript.h"
 #include "game/player/LadderScriptNew.h"
 #include "game/player/ObstacleRidgidbodyController.h"
+#include "game/player/SafeZone.h"
 #include "game/player/TPFromSecretPlaces.h"
 #include "game/player/Teleport.h"
 #include "game/player/TrigEventDoor.h"
@@ -183,10 +186,15 @@ TEST_F(ZonesTest, ThePullOutClosesAFifthOfTheWayEachStepForAFifthOfASecondOnce) 
   EXPECT_EQ(veces(Eventos::Teletransportado), 1) << "the capsule's return is no new entry";
 }
 
-TEST_F(ZonesTest, TheEventZoneFiresForThePlayerOnly) {
+TEST_F(ZonesTest, TheEventAndSafeZonesActForThePlayerOnly) {
   int disparos = 0;
   engine::SceneObject& zona = volumen("Zona", {0, 1, 2}, {2, 2, 1});
   zona.addComponent<TrigEventDoor>().eventForInteraction.addListener([&] { ++disparos; });
+  engine::Animator& animador = make("Animado").addComponent<engine::Animator>();
+  animador.controller = engine::Assets::load<engine::AnimatorController>("tests/flow/Muneco");
+  SafeZone& segura = volumen("Segura", {0, 1, 4}, {2, 2, 1}).addComponent<SafeZone>();
+  segura.myAnimator = &animador;
+  segura.safeTP = "standup";
   jugador();
   engine::SceneObject& caja = make("Caja");
   caja.transform().setPosition({0, 3, 2});
@@ -194,9 +202,11 @@ TEST_F(ZonesTest, TheEventZoneFiresForThePlayerOnly) {
   caja.addComponent<engine::RigidBody>();
   seconds(1);
   EXPECT_EQ(disparos, 0);
+  EXPECT_FALSE(animador.currentState().isName("standup"));
   key("W", true);
   seconds(1);
   EXPECT_EQ(disparos, 1);
+  EXPECT_TRUE(animador.currentState().isName("standup")) << "the safe zone's state plays";
 }
 
 TEST_F(ZonesTest, ThePusherShovesBodiesAlongTheGroundAndNotOneUnderfoot) {
