@@ -1,5 +1,6 @@
 // The zones room as a player meets it, on its scripted input: up the ladder onto the loft, through the
-// teleport, pulled out of the hiding place and into the event zone.
+// teleport, pulled out of the hiding place and into the event zone. The climb button is touched, which
+// picks the touch controls; pressing W again while climbing picks the desktop ones back for the walk.
 #include <gtest/gtest.h>
 
 #include "engine/core/Journal.h"
@@ -14,10 +15,11 @@ namespace {
 
 class ZonesRoomTest : public EngineTest {
  protected:
-  // The journal's moments so far, as "event object".
+  // The player's moments in the journal so far, as "event object".
   static std::vector<std::string> momentos() {
     std::vector<std::string> v;
-    for (const auto& e : engine::Journal::entries()) v.push_back(e.event + " " + e.object);
+    for (const auto& e : engine::Journal::entries())
+      if (e.object.starts_with("Jugador")) v.push_back(e.event + " " + e.object);
     return v;
   }
 };
