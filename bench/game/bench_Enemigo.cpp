@@ -84,9 +84,7 @@ class Persecucion {
     std::error_code ec;
     std::filesystem::remove_all(perfil_, ec);
   }
-  bool persigue() const {
-    return enemigo && enemigo->vision->JugadorEnVista() && enemigo->PersiguiendoAlJugador();
-  }
+  bool persigue() const { return enemigo && enemigo->vision->JugadorEnVista() && enemigo->PersiguiendoAlJugador(); }
   engine::World& world() { return *world_; }
   EN_Enemigo* enemigo = nullptr;
   JG_Jugador* jugador = nullptr;
@@ -151,7 +149,8 @@ void BM_ConsultasDelMotor(benchmark::State& state) {
   for (auto _ : state) {
     if (camino_) agente.setDestination(c.hacia);
     if (rayo_)
-      benchmark::DoNotOptimize(engine::Physics::linecast(c.ojos, c.camara, hit, c.mascara, engine::QueryTriggers::Ignore));
+      benchmark::DoNotOptimize(
+          engine::Physics::linecast(c.ojos, c.camara, hit, c.mascara, engine::QueryTriggers::Ignore));
   }
   if (!rayo_) engine::Physics::linecast(c.ojos, c.camara, hit, c.mascara, engine::QueryTriggers::Ignore);
   agente.calculatePath(c.hacia, camino);
@@ -197,7 +196,8 @@ void BM_ConsultasDirectas(benchmark::State& state) {
     int n = 0;
     q->findPath(inicio, fin, puntoInicio, puntoFin, &filtro, polys.data(), &n, static_cast<int>(polys.size()));
     esquinas.resize(static_cast<std::size_t>(n + 2) * 3);
-    q->findStraightPath(puntoInicio, puntoFin, polys.data(), n, esquinas.data(), nullptr, nullptr, &nEsquinas, n + 2, 0);
+    q->findStraightPath(puntoInicio, puntoFin, polys.data(), n, esquinas.data(), nullptr, nullptr, &nEsquinas, n + 2,
+                        0);
   };
   auto mirar = [&] {
     RayoSinDisparadores rayo(a, b);

@@ -153,9 +153,11 @@ bool EN_Enemigo::ComprobarVision_Jugador() {
   const bool visto = v && v->JugadorEnVista();
   const bool perdido = v && v->JugadorPerdido();
   if (j && (visto || (perdido && _jugadorEnZonaEsferica))) {
-    const engine::Vec3 p = Utilidades::PosicionDePies(j->transform().position(), false).value_or(transform().position());
+    const engine::Vec3 p =
+        Utilidades::PosicionDePies(j->transform().position(), false).value_or(transform().position());
     ActualizarDestino_Constante(p);
-    if (estadoActual != EstadoEnemigo::Persecucion) ActivarEstado(EstadoEnemigo::Persecucion, EventoEspecial::Nulo, false);
+    if (estadoActual != EstadoEnemigo::Persecucion)
+      ActivarEstado(EstadoEnemigo::Persecucion, EventoEspecial::Nulo, false);
     if (vz) vz->MusicaPersecucion(true);
     return true;
   }
@@ -516,7 +518,6 @@ engine::Routine EN_Enemigo::Atacar_Corrutina() {
   OnKill.invoke();
   voz(voces, false);
   _atacando = true;
-  Registrar(Eventos::Atrapado);
   PausarMovimiento();
   if (j) j->Es_Atacado();
   if (ES_Controles* c = ES_Controles::controles.get()) c->Click(Accion::DejarEnSuelo, false);
@@ -548,7 +549,6 @@ engine::Routine EN_Enemigo::Atacar_Corrutina2() {
   OnKill.invoke();
   voz(voces, false);
   _atacando = true;
-  Registrar(Eventos::Atrapado, "escondite");
   PausarMovimiento();
   if (j) j->Es_Atacado2();
   if (ES_Controles* c = ES_Controles::controles.get()) c->Click(Accion::DejarEnSuelo, false);

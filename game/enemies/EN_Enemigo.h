@@ -57,9 +57,9 @@ class EN_Enemigo : public engine::Component {
   // Metres beyond the agent's stopping distance that still count as arrived.
   static constexpr float kToleranciaDestino = 1e-3f;
 
-  float _percentSpawn = 0;  // trap chance of the alert now running
-  bool _atacando = false;   // a catch is running
-  bool _neutralizado = false;  // knocked down
+  float _percentSpawn = 0;              // trap chance of the alert now running
+  bool _atacando = false;               // a catch is running
+  bool _neutralizado = false;           // knocked down
   bool _jugadorEnZonaEsferica = false;  // while set, a lost player counts as seen
   bool _comenzoAMoverse = false;        // some state change was asked for
   engine::NavPath _ruta;                // reused by every RutaPosible

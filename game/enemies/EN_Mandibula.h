@@ -13,7 +13,7 @@ class Animator;
 class EN_Mandibula : public engine::Component {
  public:
   static constexpr const char* kEstadoAbrir = "Abrir";  // the jaw animator's opening state
-  static constexpr float kEspera = 3;                    // seconds the swung jaw holds
+  static constexpr float kEspera = 3;                   // seconds the swung jaw holds
 
   engine::Ref<engine::Animator> animator;
   float tiempoDeRotacion = 0;

@@ -3,7 +3,8 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 
-static const engine::ComponentClass<EN_Ojos> registration("EN_Ojos", [](auto& c) { c.field("mirada", &EN_Ojos::mirada); });
+static const engine::ComponentClass<EN_Ojos> registration("EN_Ojos",
+                                                          [](auto& c) { c.field("mirada", &EN_Ojos::mirada); });
 
 void EN_Ojos::update() {
   const engine::SceneObject* m = mirada.get();

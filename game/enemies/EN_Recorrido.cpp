@@ -102,4 +102,3 @@ engine::Routine EN_Recorrido::someWait() {
   if (EN_Vision* v = e->vision.get()) v->ObjetivoAlcanzado();
   e->ContinuarPatrullando_SinVoz();
 }
-

@@ -69,7 +69,7 @@ void EN_Vision::CalcularVision() {
   if (!j || !o || !camara) return;
   engine::RaycastHit hit;
   const bool choca = engine::Physics::linecast(o->transform().position(), camara->transform().position(), hit, layer,
-                                                  engine::QueryTriggers::Ignore);
+                                               engine::QueryTriggers::Ignore);
   if (!EnRangoDeVision() || !choca) return;
 
   const engine::SceneObject* tocado = hit.object();

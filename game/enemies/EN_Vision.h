@@ -28,12 +28,12 @@ class EN_Vision : public engine::Component {
   engine::Ref<EN_Enemigo> enemigo;
   engine::Ref<JG_Jugador> jugador;
   engine::Ref<engine::SceneObject> ojos;  // start of the sight line
-  float gradosDeVision = 120;           // half-width of the view cone, degrees
-  float distanciaMaxima = 3.5f;         // length of the editor's debug line only
-  bool _perdidoDeVista = true;   // the player has been lost since the last sighting
-  bool _ignorarJugador = true;   // the scene's reason to ignore the player (Invis writes it too)
-  bool _perderDeVista = false;   // the player must not be seen (inside a vent, and until he is out)
-  int layer = 0;                 // layer mask of what the sight line can hit
+  float gradosDeVision = 120;             // half-width of the view cone, degrees
+  float distanciaMaxima = 3.5f;           // length of the editor's debug line only
+  bool _perdidoDeVista = true;            // the player has been lost since the last sighting
+  bool _ignorarJugador = true;            // the scene's reason to ignore the player (Invis writes it too)
+  bool _perderDeVista = false;            // the player must not be seen (inside a vent, and until he is out)
+  int layer = 0;                          // layer mask of what the sight line can hit
 
   bool JugadorEnVista() const { return jugadorEnVista_; }
   bool JugadorPerdido() const { return jugadorPerdido_; }

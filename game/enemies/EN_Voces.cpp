@@ -110,7 +110,8 @@ void EN_Voces::ReproducirVoz(bool forzarVoz, float probabilidad) {
 
   std::shared_ptr<engine::AudioClip> clip;
   if (const auto* grupos = Grupos(); grupos && !grupos->empty()) {
-    const EN_Voces_Grupo& g = (*grupos)[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(grupos->size())))];
+    const EN_Voces_Grupo& g =
+        (*grupos)[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(grupos->size())))];
     clip = Utilidades::Random(g.audios);
   }
   if (fuente) {

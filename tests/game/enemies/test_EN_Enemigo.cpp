@@ -93,12 +93,18 @@ TEST_F(BrainTest, EveryTransitionIsRefusedDuringACatch) {
     std::function<void()> pedir;
   };
   const Caso casos[] = {
-      {"noise", [&] { e.brain->Ruido({6, 0, 6}, Evento::Nulo); }},
+      {"noise",
+       [&] {
+         e.brain->Ruido({6, 0, 6}, Evento::Nulo);
+       }},
       {"chase", [&] { e.brain->ActivarEstado(Estado::Persecucion, Evento::Nulo, false); }},
       {"alert", [&] { e.brain->ActivarEstado(Estado::Alerta, Evento::Nulo, false); }},
       {"ContinuarPatrullando", [&] { e.brain->ContinuarPatrullando(); }},
       {"ComenzarAPatrullar", [&] { e.brain->ComenzarAPatrullar(); }},
-      {"target", [&] { e.brain->ActualizarDestino_NoConstante({5, 0, 5}); }},
+      {"target",
+       [&] {
+         e.brain->ActualizarDestino_NoConstante({5, 0, 5});
+       }},
   };
   e.brain->_atacando = true;
   for (const Caso& c : casos) {
@@ -204,7 +210,7 @@ TEST_F(BrainTest, SeenPlayerIsChasedAndCaughtOnTheCatchTimeline) {
     bool atacando, parado, vozEncendida, ciego;
   };
   const Punto linea[] = {
-      {0.1, true, true, false, true},   {0.6, true, true, false, true},  {6.1, false, true, false, true},
+      {0.1, true, true, false, true},   {0.6, true, true, false, true},   {6.1, false, true, false, true},
       {7.1, false, true, false, false}, {15.1, false, true, true, false},
   };
   for (const Punto& p : linea) {

@@ -31,10 +31,9 @@ TEST_F(RecorridoTest, ARespawnIsNeverNearThePlayerEvenOnAPoint) {
   // The player stands right on the first point; d1 below and above 0.2.
   for (const float d1 : {0.0f, 0.5f}) {
     SCOPED_TRACE(d1);
-    Enemy e = enemigo({0, 0, 0}, {{8, 0, 8}, {-8, 0, -8}}, {0, 0, -10},
-                      [d1](Enemy& en) {
-                        for (auto* p : en.puntos) p->getComponent<IKnowYouNerby>()->d1 = d1;
-                      });
+    Enemy e = enemigo({0, 0, 0}, {{8, 0, 8}, {-8, 0, -8}}, {0, 0, -10}, [d1](Enemy& en) {
+      for (auto* p : en.puntos) p->getComponent<IKnowYouNerby>()->d1 = d1;
+    });
     jugadorRoot->Escondido = true;
     step();
     for (int i = 0; i < 20; ++i) {

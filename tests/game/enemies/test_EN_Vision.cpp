@@ -49,7 +49,7 @@ TEST_F(VisionTest, AFarPlayerIsSeenAndAWallLosesHimOnce) {
   step(2);
   EXPECT_FALSE(e.vision->JugadorEnVista());
   EXPECT_FALSE(e.vision->JugadorPerdido());  // never seen, so never lost
-  colocar(-40, 13.5f);                        // 13.5 m away across the open floor
+  colocar(-40, 13.5f);                       // 13.5 m away across the open floor
   step(2);
   EXPECT_TRUE(e.vision->JugadorEnVista());
   EXPECT_FALSE(e.vision->_perdidoDeVista);
@@ -113,7 +113,7 @@ TEST_F(VisionTest, EachReasonToIgnoreThePlayerIsReleasedOnlyByItsWriter) {
   e.vision->Ignorar(M::Dificultad, true);
   e.vision->Ignorar(M::Captura, true);
   e.vision->Ignorar(M::Captura, false);  // a catch ends
-  e.vision->Invis(false);               // a scene event
+  e.vision->Invis(false);                // a scene event
   e.vision->Ignorar(M::Derribo, false);  // a knock-down recovery that never took it
   step(2);
   EXPECT_TRUE(e.vision->IgnorandoJugador());
