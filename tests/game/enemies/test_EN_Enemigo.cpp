@@ -6,8 +6,12 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/World.h"
 
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_ObjetoEnemigo.h"
@@ -397,6 +401,75 @@ TEST_F(BrainTest, EnemyUsedObjects) {
     EXPECT_EQ(obj.usos, c.usado ? 1 : 0);
     EXPECT_EQ(e.agent->isStopped, c.usado);
     world().destroy(o);
+  }
+}
+
+TEST_F(BrainTest, AnAlertDropsATrapWithItsChanceHalfASecondToFourSecondsOn) {
+  room();
+  jugadorEn({0, 0, -14});
+  jugadorRoot->Escondido = true;
+  Enemy e = enemigo({0, 0, 0});
+  step();
+  e.brain->capcan = engine::Assets::load<engine::Template>("tests/enemies/Trampa");
+  ASSERT_TRUE(e.brain->capcan);
+  auto& punto = make("PuntoTrampa");
+  punto.transform().setPosition({3, 0, 3});
+  e.brain->spawnCapcan = &punto;
+  auto trampas = [&] {
+    std::vector<engine::SceneObject*> t;
+    for (const auto& o : world().roots())
+      if (o->name() == "Trampa") t.push_back(o.get());
+    return t;
+  };
+  constexpr int kN = 200;
+  for (const float chance : {0.0f, 0.9f}) {
+    SCOPED_TRACE(chance);
+    e.brain->_percentSpawn = chance;
+    const double t0 = engine::Time::time();
+    for (int i = 0; i < kN; ++i) e.brain->spawnCapCan();
+    std::size_t antes = 0;
+    while (engine::Time::time() - t0 < 4.1) {
+      step();
+      if (engine::Time::time() - t0 < 0.49) antes = trampas().size();
+    }
+    EXPECT_EQ(antes, 0u) << "none before half a second";
+    const auto hechas = trampas();
+    EXPECT_NEAR(static_cast<double>(hechas.size()), kN * chance, 4 * std::sqrt(kN * chance * (1 - chance)) + 0.5);
+    for (engine::SceneObject* o : hechas) {
+      EXPECT_EQ(o->transform().position(), Vec3(3, 0, 3));
+      world().destroy(*o);
+    }
+    step();
+  }
+  // A knocked-down enemy drops none.
+  e.brain->_percentSpawn = 1;
+  e.brain->DesactivarAgente();
+  e.brain->spawnCapCan();
+  seconds(4.1);
+  EXPECT_TRUE(trampas().empty());
+}
+
+TEST_F(BrainTest, AnimationParameterAndSpeedByAction) {
+  room();
+  jugadorEn({0, 0, -14});
+  Enemy e = enemigo({0, 0, 0}, {{8, 0, 8}}, {0, 0, -10}, [](Enemy& en) {
+    auto& a = en.body->addComponent<engine::Animator>();
+    a.controller = engine::Assets::load<engine::AnimatorController>("enemies/enemigo");
+    en.brain->animator = &a;
+  });
+  step();
+  using A = EN_Enemigo::AnimacionEnemigo;
+  struct Caso {
+    A accion;
+    int parametro;
+    float velocidad;
+  };
+  const float patrulla = e.brain->velocidad_Patrulla, persecucion = e.brain->velocidad_Persecucion;
+  for (const Caso c : {Caso{A::Patrullar, 0, patrulla * 0.65f}, Caso{A::Observar, 1, 1},
+                       Caso{A::Perseguir, 0, persecucion * 0.65f}, Caso{A::Atacar, 2, 1}}) {
+    e.brain->ReproducirAnimacion(c.accion);
+    EXPECT_EQ(e.brain->animator->getInteger(EN_Enemigo::kParametroAccion), c.parametro);
+    EXPECT_FLOAT_EQ(e.brain->animator->speed, c.velocidad);
   }
 }
 
