@@ -1,11 +1,23 @@
 #pragma once
-// EN_Enemigo: the first enemy's brain. So far only its sight sensor, which the player's vent travel
-// tells to see him again once he is out.
+// EN_Enemigo: the first enemy's brain. So far its sight sensor (which the player's vent travel tells
+// to see him again once he is out), the door report and the catch at a hiding spot, which the doors
+// and the hiding spots call; the brain itself comes later.
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/enemies/EN_Vision.h"
+
+class IT_DoorAnim;
+class IT_Puerta;
 
 class EN_Enemigo : public engine::Component {
  public:
   engine::Ref<EN_Vision> vision;
+
+  // A door the enemy walked into: the enemy stops, waits and taps it open (Interaccionar_Enemigo).
+  void Informar_AbrirPuerta(IT_Puerta* puerta);
+  void Informar_AbrirPuerta(IT_DoorAnim* puerta);
+
+  // The catch at a hiding spot whose scare has run; the hiding spot starts it on this enemy.
+  engine::Routine Atacar_Corrutina2();
 };
