@@ -31,4 +31,7 @@ class ES_Tags : public engine::Component {
   inline static const std::string Hueso = "Hueso";
   inline static const std::string Candado = "Candado";
   inline static const std::string BloquearDron = "BloquearDron";
+  // What the hiding spots and the floating icons recognise the player by: the player root, whose
+  // character controller is what their trigger volumes meet.
+  inline static const std::string PresenciaJugador = "Jugador";
 };
