@@ -93,6 +93,11 @@ void IT_PuertaBase::start() {
   if (cerradaConLlave && !_cerrojoAbierto) Obstaculo(true);
 }
 
+void IT_PuertaBase::onDisable() {
+  dentro_ = 0;
+  jugadorDentro = false;
+}
+
 engine::Vec3 IT_PuertaBase::ObtenerRotacion() {
   anguloObjetivo = positivo ? grados : -grados;
   engine::Vec3 r = angulosIniciales;

@@ -74,6 +74,8 @@ class IT_PuertaBase : public IT_Interactivo {
   void awake() override;
   void onEnable() override;
   void start() override;
+  // Switched off, the door hears no more exits: whoever stood in the doorway enters anew later.
+  void onDisable() override;
   void onTriggerEnter(engine::Collider& otro) override;
   void onTriggerExit(engine::Collider& otro) override;
   void onCollisionEnter(const engine::Collision& colision) override;
