@@ -92,6 +92,7 @@ TEST_F(EscenaPuertasTest, APlayerOpensShutsIsRefusedHidesLeavesExaminesAndUnlock
   EXPECT_EQ(estado.camaraPrincipal.get(), estado.camaraJugador.get());
   EXPECT_TRUE(objeto("Jugador").getComponent<FP_Controller>()->enabled());
   EXPECT_EQ(veces(Eventos::SalioDelEscondite, "Armario"), 1);
+  EXPECT_TRUE(objeto("HUD/Esconderse").activeSelf()) << "back in play at the wardrobe, he may hide again";
 
   // The locked door: refused, with its hint.
   hasta(14.0);
