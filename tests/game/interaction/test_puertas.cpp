@@ -191,6 +191,41 @@ TEST_F(PuertasTest, EachMaterialPlaysItsOwnClipsForEveryOperation) {
   }
 }
 
+TEST_F(PuertasTest, TheLightDoorPlaysWoodClothOrNothing) {
+  struct Caso {
+    IT_PueAnim::TipoDeSonido material;
+    Sonidos_ abrir, cerrar, rechazo, cerrojo, forzada;
+  };
+  const Caso casos[] = {
+      {IT_PueAnim::TipoDeSonido::Madera,
+       {{"puerta_abriendose", 0.475f}},
+       {{"puerta_cerrandose", 0.475f}},
+       {{"puerta_cerrada", 0.3f}},
+       {{"puerta_cerrada", 0.3f}, {"puerta_abriendose", 0.475f}},
+       {{"puerta_abriendose", 0.475f}}},
+      {IT_PueAnim::TipoDeSonido::Tejido, kMetal, kMetal, kNada, kMetal, kMetal},
+      {IT_PueAnim::TipoDeSonido::Metal, kNada, kNada, kNada, kNada, kNada},
+  };
+  LlaveSotano& muestra = llave<LlaveSotano>("muestra");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.material));
+    IT_PueAnim& p = puerta<IT_PueAnim>("ligera", [&](IT_PueAnim& d) { d.tipoDeSonido = c.material; });
+    EXPECT_EQ(oir([&] { tocar(p); }), c.abrir);
+    EXPECT_EQ(oir([&] { tocar(p); }), c.cerrar);
+    IT_PueAnim& cerrada = puerta<IT_PueAnim>("ligera cerrada", [&](IT_PueAnim& d) {
+      d.tipoDeSonido = c.material;
+      d.cerradaConLlave = true;
+      d.llave = &muestra;
+    });
+    EXPECT_EQ(oir([&] { tocar(cerrada); }), c.rechazo);
+    EXPECT_FALSE(cerrada._abierta);
+    EXPECT_EQ(oir([&] { cerrada.Abrir_PuertaConCerrojo(); }), c.cerrojo);
+    EXPECT_TRUE(cerrada._abierta);
+    IT_PueAnim& forzada = puerta<IT_PueAnim>("ligera forzada", [&](IT_PueAnim& d) { d.tipoDeSonido = c.material; });
+    EXPECT_EQ(oir([&] { forzada.Abrir_PuertaBezZamka(); }), c.forzada);
+  }
+}
+
 // ---- Tap rules ----
 
 TEST_F(PuertasTest, ATapWithinTheHandTimeoutIsIgnoredAndTheLightDoorHasNone) {
