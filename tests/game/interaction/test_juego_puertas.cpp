@@ -45,26 +45,26 @@ class JuegoPuertasTest : public EngineTest {
     const engine::Text* t = objeto("HUD", "Pista/Texto").getComponent<engine::Text>();
     return t->enabled() ? t->text : std::string();
   }
-  static int veces(std::string_view evento) {
+  static int veces(std::string_view evento, const std::string& quien) {
     int n = 0;
-    for (const engine::JournalEntry& e : engine::Journal::entries()) n += e.event == evento;
+    for (const engine::JournalEntry& e : engine::Journal::entries()) n += e.event == evento && e.object == quien;
     return n;
   }
 };
 
 TEST_F(JuegoPuertasTest, TheFrontDoorTheWardrobeAndTheBoltedDoor) {
-  ASSERT_NE(world().find("PuertaFinal/D1/Puerta"), nullptr);
+  ASSERT_NE(world().find("PuertaFinal/D1/Puerta principal"), nullptr);
   ASSERT_NE(world().find("SalaPrincipal/H1/Armario"), nullptr);
   const ES_EstadoEscena& estado = *ES_EstadoEscena::estadoEscena;
   const JG_Jugador& jugador = *world().find("Jugador")->getComponent<JG_Jugador>();
 
   // Turned about and a step toward the foyer: the hand key opens the door to 95 degrees, then shuts it.
   hasta(2.9);
-  EXPECT_NEAR(yaw("PuertaFinal/D1/Puerta"), 95, 0.5);
+  EXPECT_NEAR(yaw("PuertaFinal/D1/Puerta principal"), 95, 0.5);
   hasta(6.4);
-  EXPECT_NEAR(yaw("PuertaFinal/D1/Puerta"), 0, 0.01);
-  EXPECT_EQ(veces(Eventos::PuertaAbierta), 1);
-  EXPECT_EQ(veces(Eventos::PuertaCerrada), 1);
+  EXPECT_NEAR(yaw("PuertaFinal/D1/Puerta principal"), 0, 0.01);
+  EXPECT_EQ(veces(Eventos::PuertaAbierta, "Puerta principal"), 1);
+  EXPECT_EQ(veces(Eventos::PuertaCerrada, "Puerta principal"), 1);
 
   // Across the hall to the wardrobe: its hide button shows, and a tap on it hides him.
   hasta(9.9);
@@ -74,17 +74,17 @@ TEST_F(JuegoPuertasTest, TheFrontDoorTheWardrobeAndTheBoltedDoor) {
   EXPECT_EQ(estado.camaraPrincipal.get(),
             objeto("SalaPrincipal", "H1/Armario/Vista/Camara").getComponent<engine::Camera>())
       << "the view is the wardrobe's";
-  EXPECT_EQ(veces(Eventos::Escondido), 1);
+  EXPECT_EQ(veces(Eventos::Escondido, "Armario"), 1);
   hasta(12.5);
   EXPECT_FALSE(jugador.Escondido);
   EXPECT_EQ(estado.camaraPrincipal.get(), estado.camaraJugador.get());
-  EXPECT_EQ(veces(Eventos::SalioDelEscondite), 1);
+  EXPECT_EQ(veces(Eventos::SalioDelEscondite, "Armario"), 1);
 
   // Along the east wall to the bolted door: refused, with its hint.
   hasta(15);
   EXPECT_EQ(pista(), "No se abre. Algo la atranca desde el otro lado.");
-  EXPECT_EQ(veces(Eventos::PuertaRechazada), 1);
-  EXPECT_NEAR(yaw("SalaPrincipal/D3/Puerta"), 0, 0.01);
+  EXPECT_EQ(veces(Eventos::PuertaRechazada, "Puerta del pasillo"), 1);
+  EXPECT_NEAR(yaw("SalaPrincipal/D3/Puerta del pasillo"), 0, 0.01);
 }
 
 }  // namespace
