@@ -20,6 +20,10 @@
 #include "engine/scene/Data.h"
 #include "engine/scene/World.h"
 
+#include <nlohmann/json.hpp>
+
+#include "app/GameReport.h"
+
 namespace encierro {
 namespace {
 
@@ -30,58 +34,55 @@ bool parseNumber(const char* text, long& out) {
   return errno == 0 && end && *end == '\0' && end != text;
 }
 
-std::string jsonEscape(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out;
+std::string hex(std::uint64_t v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
 }
 
-void writeReport(const std::string& path, long frames, const engine::World& world) {
-  std::ostringstream r;
-  r << "{\n  \"frames\": " << frames << ",\n  \"scene\": \"" << jsonEscape(world.activeSceneName()) << "\",\n";
-  r << "  \"log\": {";
-  bool firstLevel = true;
+// False (with the reason on stderr) when the report could not be written.
+bool writeReport(const RunOptions& o, long frames, const engine::World& world) {
+  using json = nlohmann::ordered_json;
+  json r;
+  r["frames"] = frames;
+  r["scene"] = world.activeSceneName();
+  json log = json::object();
   for (auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error}) {
-    r << (firstLevel ? "\n" : ",\n") << "    \"" << engine::log::levelName(level) << "\": [";
-    firstLevel = false;
-    bool first = true;
+    json lines = json::array();
     for (const auto& line : engine::log::lines())
-      if (line.level == level) {
-        r << (first ? "" : ", ") << "\"" << jsonEscape(line.text) << "\"";
-        first = false;
-      }
-    r << "]";
+      if (line.level == level) lines.push_back(line.text);
+    log[engine::log::levelName(level)] = std::move(lines);
   }
-  char hash[32];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(world.stateHash()));
-  r << "\n  },\n  \"events\": [";
-  bool firstEvent = true;
-  for (const auto& e : engine::Journal::entries()) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.4f", e.t);
-    r << (firstEvent ? "\n" : ",\n") << "    {\"t\": " << t << ", \"event\": \"" << jsonEscape(e.event)
-      << "\", \"object\": \"" << jsonEscape(e.object) << "\"}";
-    firstEvent = false;
+  r["log"] = std::move(log);
+  r["game"] = gameSection(world);
+  r["objects"] = watchedObjects(world, o.watch);
+  json events = json::array();
+  for (const auto& e : engine::Journal::entries()) events.push_back({{"t", e.t}, {"event", e.event}, {"object", e.object}});
+  r["events"] = std::move(events);
+  if (engine::Journal::truncated()) r["eventsTruncated"] = true;
+  r["stateHash"] = hex(world.stateHash());
+  std::ofstream out(o.reportFile, std::ios::binary);
+  // Bytes that are not UTF-8 (a log line quoting a damaged file) are replaced, so the report stays JSON.
+  out << r.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "encierro: cannot write the report %s\n", o.reportFile.c_str());
+    return false;
   }
-  r << "\n  ],\n  \"stateHash\": \"" << hash << "\"\n}\n";
-  std::ofstream out(path, std::ios::binary);
-  out << r.str();
-  if (!out) std::fprintf(stderr, "encierro: cannot write the report %s\n", path.c_str());
+  return true;
+}
+
+// The scene file of --scene: a name from the build list, or a file given by its path inside the
+// content folder ("tests/ToqueMano.json"), which may not lead out of it; a file elsewhere is named
+// explicitly, by an absolute path or one that starts with "./" or "../".
+std::string sceneArgument(const std::string& arg, const engine::BuildList& build) {
+  namespace fs = std::filesystem;
+  if (build.indexOf(arg) >= 0) return arg;
+  if (arg.starts_with("/") || arg.starts_with("./") || arg.starts_with("../")) return fs::absolute(arg).lexically_normal().string();
+  const fs::path inside = fs::path(arg).lexically_normal();
+  if (inside.empty() || inside.is_absolute() || *inside.begin() == "..")
+    throw engine::ContentError("the scene \"" + arg + "\" is not inside the content folder");
+  return arg;
 }
 
 // A fresh profile for a headless run, removed at the end, so that nothing left by an earlier run
@@ -102,7 +103,8 @@ struct TemporaryProfile {
 
 const char* usage() {
   return "usage: encierro [--headless] [--scene NAME] [--frames N] [--input FILE] [--seed N]\n"
-         "                [--report FILE] [--profile DIR] [--screenshot FILE]\n";
+         "                [--report FILE] [--watch NAME]... [--difficulty NAME] [--level N]\n"
+         "                [--profile DIR] [--screenshot FILE]\n";
 }
 
 bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -141,6 +143,23 @@ bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
       o.seed = static_cast<std::uint64_t>(n);
     } else if (a == "--report") {
       if (!value(o.reportFile)) return false;
+    } else if (a == "--watch") {
+      if (!value(v)) return false;
+      o.watch.push_back(v);
+    } else if (a == "--difficulty") {
+      if (!value(v)) return false;
+      o.difficulty = difficultyByName(v);
+      if (!o.difficulty) {
+        error = "--difficulty takes one of " + difficultyNames();
+        return false;
+      }
+    } else if (a == "--level") {
+      long n = 0;
+      if (!value(v) || !parseNumber(v.c_str(), n) || !isStoredLevel(n)) {
+        if (error.empty()) error = "--level takes a level of the level list: 0 to 4, or 20";
+        return false;
+      }
+      o.level = n;
     } else if (a == "--profile") {
       if (!value(o.profile)) return false;
     } else if (a == "--screenshot") {
@@ -157,6 +176,35 @@ bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
   return true;
 }
 
+namespace {
+
+// The folder a file is to be written into exists (the current folder for a bare name).
+bool folderExists(const std::string& file) {
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  return folder.empty() || std::filesystem::is_directory(folder, ec);
+}
+
+}  // namespace
+
+bool checkOutputs(const RunOptions& o, std::string& error) {
+  if (!o.reportFile.empty() && !folderExists(o.reportFile)) {
+    error = "--report " + o.reportFile + ": the folder " +
+            std::filesystem::path(o.reportFile).parent_path().string() + " does not exist";
+    return false;
+  }
+  if (!o.screenshot.empty() && o.headless) {
+    error = "--screenshot needs a window: a --headless run draws no frame";
+    return false;
+  }
+  if (!o.screenshot.empty() && !folderExists(o.screenshot)) {
+    error = "--screenshot " + o.screenshot + ": the folder " +
+            std::filesystem::path(o.screenshot).parent_path().string() + " does not exist";
+    return false;
+  }
+  return true;
+}
+
 int run(const RunOptions& o) {
   using namespace engine;
   Application::setHeadless(o.headless);
@@ -166,7 +214,8 @@ int run(const RunOptions& o) {
   } else if (o.headless) {
     Application::useProfile(temporary.path);
   }
-  StoredSettings::open(Application::configPath() + "/settings.json");
+  const std::string config = Application::configPath();
+  StoredSettings::open(config.empty() ? std::string() : config + "/settings.json");
   if (o.seed) {
     Random::seed(*o.seed);
   } else if (o.headless) {
@@ -177,6 +226,7 @@ int run(const RunOptions& o) {
   if (o.headless) log::setEcho(false);
 
   long frames = 0;
+  int status = 0;
   try {
     auto owned = std::make_unique<World>();
     World& world = *owned;
@@ -185,7 +235,9 @@ int run(const RunOptions& o) {
       return 1;
     }
     world.setBuildList(BuildList::load(Assets::contentRoot()));
-    world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : o.scene);
+    if (o.level) applyStoredLevel(*o.level);
+    world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : sceneArgument(o.scene, world.buildList()));
+    if (o.difficulty) applyDifficulty(*o.difficulty);
 
     if (!o.inputFile.empty()) Input::playScript(InputScript::load(o.inputFile));
 
@@ -203,8 +255,9 @@ int run(const RunOptions& o) {
     }
     if (!o.screenshot.empty() && !Window::saveScreenshot(o.screenshot)) {
       std::fprintf(stderr, "encierro: cannot write the screenshot %s\n", o.screenshot.c_str());
+      status = 1;
     }
-    if (!o.reportFile.empty()) writeReport(o.reportFile, frames, world);
+    if (!o.reportFile.empty() && !writeReport(o, frames, world)) status = 1;
     // The last scene's destroy calls may still change settings: save once the World is gone.
     owned.reset();
     StoredSettings::save();
@@ -215,7 +268,7 @@ int run(const RunOptions& o) {
     std::fprintf(stderr, "encierro: uncaught error: %s\n", e.what());
     return 1;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace encierro

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SceneRenderSettings.h"
 #include "engine/render/WindZone.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Data.h"
@@ -18,9 +19,7 @@ std::vector<Light*> Light::allLights() {
   std::vector<Light*> out;
   World* world = World::currentOrNull();
   if (!world) return out;
-  for (Light* l : world->findObjectsOfType<Light>())
-    if (l->enabled()) out.push_back(l);
-  return out;
+  return world->enabledComponents<Light>();
 }
 
 bool RenderSettings::fog = false;
@@ -39,6 +38,16 @@ void RenderSettings::reset() {
   fogStartDistance = 0;
   fogEndDistance = 300;
   ambientLight = {0.21f, 0.23f, 0.26f, 1.0f};
+}
+
+void SceneRenderSettings::start() {
+  RenderSettings::fog = fog;
+  RenderSettings::fogColor = fogColor;
+  RenderSettings::fogMode = fogMode;
+  RenderSettings::fogDensity = fogDensity;
+  RenderSettings::fogStartDistance = fogStartDistance;
+  RenderSettings::fogEndDistance = fogEndDistance;
+  RenderSettings::ambientLight = ambientLight;
 }
 
 float RenderSettings::fogFactor(float distance) {
@@ -87,24 +96,37 @@ const bool kRenderTextures = [] {
 const RegisterEnum<LightType> kLightTypes({"Spot", "Directional", "Point"});
 const RegisterEnum<WindZoneMode> kWindModes({"Directional", "Spherical"});
 
+// Names by value; the modes start at 1.
+const RegisterEnum<FogMode> kFogModes({"", "Linear", "Exponential", "ExponentialSquared"});
+
+const ComponentClass<SceneRenderSettings> kSceneRenderSettings("SceneRenderSettings", [](auto& c) {
+  c.field("fog", &SceneRenderSettings::fog);
+  c.field("fogColor", &SceneRenderSettings::fogColor);
+  c.field("fogMode", &SceneRenderSettings::fogMode);
+  c.field("fogDensity", &SceneRenderSettings::fogDensity);
+  c.field("fogStartDistance", &SceneRenderSettings::fogStartDistance);
+  c.field("fogEndDistance", &SceneRenderSettings::fogEndDistance);
+  c.field("ambientLight", &SceneRenderSettings::ambientLight);
+});
+
 const ComponentClass<Light> kLight("Light", [](auto& c) {
   c.field("type", &Light::type);
   c.field("color", &Light::color);
-  c.field("intensity", &Light::intensity);
-  c.field("range", &Light::range);
-  c.field("spotAngle", &Light::spotAngle);
-  c.field("bounceIntensity", &Light::bounceIntensity);
+  c.field("intensity", &Light::intensity, Range::atLeast(0));
+  c.field("range", &Light::range, Range::atLeast(0));
+  c.field("spotAngle", &Light::spotAngle, Range::between(0, 180));
+  c.field("bounceIntensity", &Light::bounceIntensity, Range::atLeast(0));
 });
 const ComponentClass<WindZone> kWindZone("WindZone", [](auto& c) {
   c.field("mode", &WindZone::mode);
-  c.field("radius", &WindZone::radius);
+  c.field("radius", &WindZone::radius, Range::atLeast(0));
   c.field("windMain", &WindZone::windMain);
   c.field("windTurbulence", &WindZone::windTurbulence);
   c.field("windPulseMagnitude", &WindZone::windPulseMagnitude);
   c.field("windPulseFrequency", &WindZone::windPulseFrequency);
 });
 const ComponentClass<Outline> kOutline("Outline", [](auto& c) {
-  c.field("outlineWidth", &Outline::outlineWidth);
+  c.field("outlineWidth", &Outline::outlineWidth, Range::atLeast(0));
   c.field("outlineColor", &Outline::outlineColor);
 });
 const ComponentClass<CameraEffect> kCameraEffect("CameraEffect",

@@ -31,6 +31,10 @@ class ES_Tags : public engine::Component {
   inline static const std::string Hueso = "Hueso";
   inline static const std::string Candado = "Candado";
   inline static const std::string BloquearDron = "BloquearDron";
+  // The game scenes' two wall looks and the wall's collider, which the stored wall choice switches.
+  inline static const std::string ParedFlash = "ParedFlash";
+  inline static const std::string ParedNormal = "ParedNormal";
+  inline static const std::string ParedColision = "ParedColision";
   // What the hiding spots and the floating icons recognise the player by: the player root, whose
   // character controller is what their trigger volumes meet.
   inline static const std::string PresenciaJugador = "Jugador";

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/FileRead.h"
 #include "engine/app/Application.h"
 #include "engine/app/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -305,15 +306,19 @@ std::string Guardado::Ruta() {
 }
 
 std::string Guardado::RutaDe(const std::string& llave) {
-  return Ruta() + "/" + llave + kExtension;
+  const std::string carpeta = Ruta();
+  if (carpeta.empty()) return {};  // no data folder to use: nothing exists, nothing is written
+  return carpeta + "/" + llave + kExtension;
 }
 
 bool Guardado::ExisteRuta(const std::string& ruta) {
+  if (ruta.empty()) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(ruta, ec);
 }
 
 bool Guardado::Existe(const std::string& nombreFichero, const std::string& extension) {
+  if (Ruta().empty()) return false;
   return ExisteRuta(Ruta() + "/" + nombreFichero + extension);
 }
 
@@ -322,49 +327,45 @@ void Guardado::Error(ErrorGuardado error, const std::string& llave) {
     engine::log::error("Guardado: no saved file for the key \"" + llave + "\"; nothing loaded");
 }
 
-void Guardado::AvisarIlegible(const std::string& llave, const std::string& motivo) {
-  engine::log::error("Guardado: the saved file of \"" + llave + "\" is unreadable (" + motivo +
-                     "); keeping the record in memory for this run; the file will be kept as " + llave + kExtension +
-                     kSufijoIlegible + " at the next save");
+bool Guardado::ApartarAvisando(const std::string& llave, const std::string& motivo) {
+  const std::string causa = "Guardado: the saved file of \"" + llave + "\" is unreadable (" + motivo +
+                            "); keeping the record in memory for this run; ";
+  try {
+    const std::string apartado = ApartarIlegible(llave);
+    engine::log::error(causa + "the file is kept as " + std::filesystem::path(apartado).filename().string());
+    return true;
+  } catch (const ErrorArchivo& e) {
+    engine::log::error(causa + e.what() + "; it will be moved aside before the next save");
+    return false;
+  }
 }
 
 void Guardado::AvisarFalloGuardado(const std::string& llave, const std::string& motivo) {
   engine::log::error("Guardado: cannot save \"" + llave + "\" (" + motivo + "); the old file is kept");
 }
 
-void Guardado::ApartarIlegible(const std::string& llave) {
+std::string Guardado::ApartarIlegible(const std::string& llave) {
   const std::string ruta = RutaDe(llave);
-  const std::string apartado = ruta + kSufijoIlegible;
-  if (::rename(ruta.c_str(), apartado.c_str()) != 0 && errno != ENOENT)
+  std::string apartado = ruta + kSufijoIlegible;
+  for (int n = 2; n <= kMaxApartados && ExisteRuta(apartado); ++n)
+    apartado = ruta + kSufijoIlegible + "." + std::to_string(n);
+  if (::rename(ruta.c_str(), apartado.c_str()) != 0) {
+    if (errno == ENOENT) return {};
     throw ErrorArchivo("cannot move " + ruta + " aside: " + errnoTexto());
+  }
+  return apartado;
 }
 
 void Guardado::EscribirFichero(const std::string& ruta, const std::vector<std::uint8_t>& bytes) {
+  if (ruta.empty()) throw ErrorArchivo("no data folder to write in");
   std::string motivo;
   const std::string_view contenido(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!engine::writeFileAtomically(ruta, contenido, motivo)) throw ErrorArchivo("cannot write " + motivo);
 }
 
 std::vector<std::uint8_t> Guardado::LeerFichero(const std::string& ruta) {
-  const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw ArchivoIlegible("cannot open: " + errnoTexto());
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t bloque[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, bloque, sizeof bloque);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const std::string motivo = errnoTexto();
-      ::close(fd);
-      throw ArchivoIlegible("cannot read: " + motivo);
-    }
-    if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > kMaxFichero) {
-      ::close(fd);
-      throw ArchivoIlegible("larger than " + std::to_string(kMaxFichero) + " bytes");
-    }
-    bytes.insert(bytes.end(), bloque, bloque + n);
-  }
-  ::close(fd);
-  return bytes;
+  // Never blocks on a FIFO put in the file's place, and reads no more than a record can hold.
+  const engine::FileRead fichero = engine::FileRead::whole(ruta, kMaxFichero);
+  if (!fichero.ok()) throw ArchivoIlegible("cannot read: " + fichero.reason);
+  return std::vector<std::uint8_t>(fichero.bytes.begin(), fichero.bytes.end());
 }

@@ -23,6 +23,7 @@ struct State {
   bool fullscreen = false;
   bool captured = false;
   int swapInterval = -1;  // as last given to SDL; -1 before the first frame
+  bool syncHolds = false;
   std::string error;
 };
 
@@ -204,7 +205,9 @@ void Window::setFullscreen(bool on) {
 
 bool Window::fullscreen() { return state().fullscreen; }
 
-void Window::setMouseCaptured(bool captured) {
+namespace {
+
+void applyCapture(bool captured) {
   State& s = state();
   s.captured = captured;
   if (!s.window) return;
@@ -213,10 +216,20 @@ void Window::setMouseCaptured(bool captured) {
   SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
 
+}  // namespace
+
+void Window::setMouseCaptured(bool captured) {
+  Input::setMouseCaptured(captured);
+  applyCapture(captured);
+}
+
 bool Window::mouseCaptured() { return state().captured; }
 
 void Window::pumpEvents() {
   if (!state().window) return;
+  // The input module holds the capture the game asked for; the window follows it before reading
+  // the motion that it decides the kind of.
+  if (Input::mouseCaptured() != state().captured) applyCapture(Input::mouseCaptured());
   SDL_Event e;
   while (SDL_PollEvent(&e)) translate(e);
 }
@@ -258,10 +271,21 @@ void present() {
   if (!s.window) return;
   const int wanted = Quality::vSyncCount() > 0 ? Quality::vSyncCount() : 0;
   if (wanted != s.swapInterval) {
-    SDL_GL_SetSwapInterval(wanted);
+    const bool taken = SDL_GL_SetSwapInterval(wanted) == 0 && SDL_GL_GetSwapInterval() == wanted;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    s.syncHolds = wanted > 0 && taken && !(driver && std::string(driver) == "offscreen");
     s.swapInterval = wanted;
   }
   SDL_GL_SwapWindow(s.window);
+}
+
+bool syncHolds() { return state().window && state().syncHolds; }
+
+int displayRate() {
+  State& s = state();
+  SDL_DisplayMode mode;
+  if (s.window && SDL_GetWindowDisplayMode(s.window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
 }
 
 }  // namespace render

@@ -1,10 +1,12 @@
 // The camera look (pitch limits, head height, the sensitivity setting) and the footstep choice.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/app/StoredSettings.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Utilidades.h"
 #include "tests/game/player_controls/PlayerFixture.h"
@@ -105,6 +107,73 @@ TEST_F(LookTest, WithoutControlTheViewHoldsButTheSensitivityIsStillStored) {
   p.look->resetSen();
   step();
   EXPECT_FLOAT_EQ(engine::StoredSettings::getFloat(FP_CameraLook::kClaveSensibilidad), 1.75f);
+}
+
+TEST_F(LookTest, TheDesktopLookHoldsTheMouseOnlyWhileItIsOn) {
+  using engine::Input;
+  using engine::InputEvent;
+  floor();
+  Player p = player({0, kDePie, 0}, false);
+  step();
+  EXPECT_TRUE(Input::mouseCaptured()) << "taken at the start";
+  p.motor->canControl = false;  // the view locked, as in the examine close-up
+  key("Escape", true);
+  step();
+  key("Escape", false);
+  EXPECT_FALSE(Input::mouseCaptured()) << "Escape frees it all the same";
+  p.motor->canControl = true;
+  Input::pushEvent(InputEvent::mouseButton(0, true));
+  step();
+  Input::pushEvent(InputEvent::mouseButton(0, false));
+  step();
+  ASSERT_TRUE(Input::mouseCaptured());
+  p.look->setEnabled(false);
+  EXPECT_FALSE(Input::mouseCaptured()) << "a look switched off gives it back";
+  p.look->setEnabled(true);
+  step();
+  EXPECT_TRUE(Input::mouseCaptured()) << "and takes it again when switched on";
+
+  key("Escape", true);
+  step();
+  key("Escape", false);
+  EXPECT_FALSE(Input::mouseCaptured());
+  p.look->setEnabled(false);
+  p.look->setEnabled(true);
+  step(3);
+  EXPECT_FALSE(Input::mouseCaptured()) << "let go by the player, it stays free";
+
+  Input::pushEvent(InputEvent::mouseMove({640, 360}));
+  Input::pushEvent(InputEvent::mouseButton(0, true));
+  step();
+  Input::pushEvent(InputEvent::mouseButton(0, false));
+  EXPECT_TRUE(Input::mouseCaptured()) << "a click on the view";
+  world().destroy(*p.root);
+  step();
+  EXPECT_FALSE(Input::mouseCaptured()) << "leaving gives it back";
+}
+
+// A damaged or edited settings file can hold any float: one outside the slider's range would turn
+// the view, and through it the player's position, into NaN.
+TEST_F(LookTest, AStoredSensitivityOutsideTheSliderRangeIsNotTaken) {
+  floor();
+  hud();
+  engine::StoredSettings::setFloat(FP_CameraLook::kClaveSensibilidad, 3e38f);
+  Player p = player();
+  drag({10, 6}, 30);
+  EXPECT_FLOAT_EQ(p.look->LookSensitivity, 2) << "the default stays";
+  const Vec3 at = p.root->transform().position();
+  EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  EXPECT_TRUE(std::isfinite(p.root->transform().eulerAngles().y));
+  EXPECT_EQ(engine::log::count(engine::LogLevel::Warning), 1u);
+}
+
+TEST_F(LookTest, ABobFrequencyOfZeroIsRefusedInAScene) {
+  try {
+    loadText(R"({"objects": [{"name": "Jugador", "components": [{"type": "FP_CameraLook", "fields": {"headBob": {"BobFrequency": 0}}}]}]})");
+    FAIL() << "loaded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("field \"headBob\": must be more than 0, found 0"), std::string::npos) << e.what();
+  }
 }
 
 class FootstepTest : public PlayerTest {
