@@ -4,6 +4,7 @@
 
 static const engine::ComponentClass<EN_Enemigo> registration("EN_Enemigo", [](auto& c) {
   c.field("vision", &EN_Enemigo::vision);
+  c.field("voces", &EN_Enemigo::voces);
 });
 
 // The door routine and the catch come with the enemy's brain; until then the enemy hears the report

@@ -47,19 +47,13 @@ FP_Controller* motorDe(const engine::Ref<JG_Jugador>& jugador) {
 
 // An easing factor of rate × frame time, kept at 1 so that a long frame lands on the target rather
 // than past it.
-float factor(float porSegundo) {
-  return std::min(1.0f, porSegundo * engine::Time::deltaTime());
-}
+float factor(float porSegundo) { return std::min(1.0f, porSegundo * engine::Time::deltaTime()); }
 
 }  // namespace
 
-void EJ_Observar::awake() {
-  jugadorEscena = world().findObjectOfType<JG_Jugador>(true);
-}
+void EJ_Observar::awake() { jugadorEscena = world().findObjectOfType<JG_Jugador>(true); }
 
-void EJ_Observar::onEnable() {
-  VisibleParaMano = !enProceso;
-}
+void EJ_Observar::onEnable() { VisibleParaMano = !enProceso; }
 
 void EJ_Observar::Interaccionar(Accion accion, bool seSolto) {
   IT_Interactivo::Interaccionar(accion, seSolto);
@@ -127,14 +121,12 @@ engine::Routine EJ_Observar::IniciarProceso() {
   bool terminado = false;
   bool observacionDetenida = false;
   if (UI_Observacion* caja = cajaDePistas()) caja->Observar(observacion);
-  // A catch switches the player's motor off: that ends the close-up. A motor already off at the start
-  // (examining from a hiding spot) does not.
-  const FP_Controller* motorInicial = motorDe(jugadorEscena);
-  const bool motorActivo = motorInicial && motorInicial->enabled();
 
   while (!terminado) {
     FP_Controller* motor = motorDe(jugadorEscena);
-    if (observando && motorActivo && motor && !motor->enabled()) observando = false;
+    // A catch ends the close-up: the death sequence needs the view and the buttons.
+    if (const JG_Jugador* j = jugadorEscena.get(); observando && j && j->Bloqueado(MotivoBloqueo::Captura))
+      observando = false;
     if (observando) {
       const engine::Vec3 destino = posicionObjetivo + engine::Vec3(0, 0, distancia);
       transform().setLocalPosition(glm::mix(transform().localPosition(), destino, factor(velocidadPosicion)));

@@ -6,7 +6,7 @@
 // The hand action starts it (the object lights the hand button; Observar does too). While it runs
 // the object is the holder's item in use and the button bar shows the leave button alone, so the
 // leave button and the leave keys (routed to the item in use as Salir) end it; the return gives the
-// slot and the on-foot buttons back. A catch (the player's motor switched off meanwhile) ends it too.
+// slot and the on-foot buttons back. A catch ends it too.
 #include <string>
 
 #include "engine/core/Math.h"

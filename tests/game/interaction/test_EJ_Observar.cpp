@@ -133,7 +133,7 @@ TEST_F(ObservarTest, AHeldAxisTurnsTheModelAboutItsAxisAtTheRotationSpeed) {
 TEST_F(ObservarTest, ACatchEndsTheCloseUp) {
   foto->Interaccionar(Accion::Recoger, false);
   seconds(0.5);
-  raiz->BloquearMovimiento();
+  raiz->Bloquear(MotivoBloqueo::Captura);
   step();
   EXPECT_FALSE(foto->observando);
   EXPECT_EQ(cartera->ElementoEnUso(), nullptr);

@@ -28,6 +28,9 @@
 
 namespace {
 
+// The scenes' hiding wiring takes and releases this reason by its number.
+static_assert(static_cast<int>(MotivoBloqueo::Escondite) == 5);
+
 class EscenaPuertasTest : public EngineTest {
  protected:
   EscenaPuertasTest() {
