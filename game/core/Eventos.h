@@ -39,6 +39,8 @@ inline constexpr std::string_view PuertaRechazada = "door refused";
 inline constexpr std::string_view PuertaGolpeada = "door bumped";
 inline constexpr std::string_view Escondido = "hidden";
 inline constexpr std::string_view SalioDelEscondite = "left hiding spot";
+inline constexpr std::string_view Examinado = "examine started";
+inline constexpr std::string_view ExamenTerminado = "examine ended";
 inline constexpr std::string_view PuzleResuelto = "puzzle solved";
 inline constexpr std::string_view SalidaUsada = "exit used";
 
