@@ -505,6 +505,7 @@ const std::vector<Component*>& World::enabledOfKind(const ComponentKind& kind) {
 }
 
 void World::applyActivityChanges(const std::vector<SceneObject*>& woke, const std::vector<SceneObject*>& slept) {
+  if (!woke.empty() || !slept.empty()) ++activityVersion_;
   // A creation or disable call may switch objects of the batch again: each is woken or put to sleep
   // only while its flag still says so.
   for (SceneObject* o : slept)

@@ -233,6 +233,8 @@ class World {
   // the hierarchy compare it.
   void touchStructure() { ++structureVersion_; }
   std::uint64_t structureVersion() const { return structureVersion_; }
+  // Counts changes of objects' activity in the hierarchy.
+  std::uint64_t activityVersion() const { return activityVersion_; }
   // Creation and enable calls for a component whose object is active; disable calls and routine
   // stops for one that leaves the active hierarchy.
   void wakeComponent(Component& c);
@@ -277,6 +279,7 @@ class World {
   std::vector<Component*> order_;  // every component in scene order, rebuilt when the structure changes
   std::uint64_t structureVersion_ = 1, orderVersion_ = 0, sceneIndexVersion_ = 0;
   std::vector<std::unique_ptr<TrackedKind>> tracked_;
+  std::uint64_t activityVersion_ = 0;
   std::vector<Ref<Component>> startQueue_;
   struct PendingDestroy {
     Ref<Object> target;
