@@ -36,13 +36,6 @@ std::vector<Vec3>& scratchCorners() {
   return corners;
 }
 
-// Two agents meet when they stand on the same storey within reach of each other.
-bool near(const AgentMotion& a, const AgentMotion& b, float range) {
-  const Vec3 d = b.position() - a.position();
-  if (std::abs(d.y) > 0.5f * (a.height() + b.height())) return false;
-  return d.x * d.x + d.z * d.z < range * range;
-}
-
 dtObstacleAvoidanceParams avoidanceParams() {
   dtObstacleAvoidanceParams p{};
   p.velBias = 0.4f;
@@ -238,20 +231,34 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
     return q;
   }();
   const dtObstacleAvoidanceParams params = avoidanceParams();
-  std::vector<std::pair<float, std::size_t>> neighbours;
+  // What the all-pairs passes read, side by side rather than spread over the agents.
+  struct Body {
+    Vec3 at;
+    float radius, height;
+  };
+  static std::vector<Body> bodies;
+  bodies.clear();
+  for (const auto& a : agents) bodies.push_back({a.motion->position_, a.motion->radius(), a.motion->height()});
+  static std::vector<std::pair<float, std::size_t>> neighbours;
   for (std::size_t i = 0; i < agents.size(); ++i) {
     AgentMotion& m = *agents[i].motion;
     m.avoidVelocity_ = m.desiredVelocity_;
     if (agents[i].settings.stopped || glm::dot(m.desiredVelocity_, m.desiredVelocity_) < 1e-8f) continue;
-    const float range = kQueryRangeInRadii * m.radius();
+    const Body& self = bodies[i];
+    const float range = kQueryRangeInRadii * self.radius;
     neighbours.clear();
     for (std::size_t j = 0; j < agents.size(); ++j) {
-      if (j == i || !near(m, *agents[j].motion, range)) continue;
-      neighbours.emplace_back(glm::distance(flat(m.position_), flat(agents[j].motion->position_)), j);
+      if (j == i) continue;
+      // On the same storey, within reach.
+      const Vec3 d = bodies[j].at - self.at;
+      if (std::abs(d.y) > 0.5f * (self.height + bodies[j].height) || d.x * d.x + d.z * d.z >= range * range) continue;
+      neighbours.emplace_back(glm::distance(flat(self.at), flat(bodies[j].at)), j);
     }
     if (neighbours.empty()) continue;
-    std::stable_sort(neighbours.begin(), neighbours.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    if (neighbours.size() > kMaxNeighbours) neighbours.resize(kMaxNeighbours);
+    // The nearest few; equal distances keep registration order.
+    const std::size_t kept = std::min<std::size_t>(neighbours.size(), kMaxNeighbours);
+    std::partial_sort(neighbours.begin(), neighbours.begin() + static_cast<std::ptrdiff_t>(kept), neighbours.end());
+    neighbours.resize(kept);
 
     const dtQueryFilter filter = filterFor(agents[i].settings.areaMask);
     if (glm::distance(m.position_, Vec3(m.boundary_.getCenter()[0], m.boundary_.getCenter()[1], m.boundary_.getCenter()[2])) >
@@ -294,17 +301,19 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
   }
 
   // Overlapping agents push each other apart.
+  for (std::size_t i = 0; i < agents.size(); ++i) bodies[i].at = agents[i].motion->next_;
   for (int pass = 0; pass < kResolvePasses; ++pass) {
     for (std::size_t i = 0; i < agents.size(); ++i) {
       AgentMotion& m = *agents[i].motion;
+      const Body& self = bodies[i];
       m.push_ = Vec3(0);
       int count = 0;
       for (std::size_t j = 0; j < agents.size(); ++j) {
         if (j == i) continue;
-        const AgentMotion& o = *agents[j].motion;
-        const float reach = m.radius() + o.radius();
-        if (std::abs(o.next_.y - m.next_.y) > 0.5f * (m.height() + o.height())) continue;
-        Vec3 diff = flat(m.next_ - o.next_);
+        const Body& o = bodies[j];
+        const float reach = self.radius + o.radius;
+        if (std::abs(o.at.y - self.at.y) > 0.5f * (self.height + o.height)) continue;
+        Vec3 diff = flat(self.at - o.at);
         const float dist2 = glm::dot(diff, diff);
         if (dist2 > reach * reach) continue;
         const float dist = std::sqrt(dist2);
@@ -324,7 +333,11 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
       }
       if (count) m.push_ /= static_cast<float>(count);
     }
-    for (auto& a : agents) a.motion->next_ += a.motion->push_;
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+      AgentMotion& m = *agents[i].motion;
+      m.next_ += m.push_;
+      bodies[i].at = m.next_;
+    }
   }
 
   // Move over the surface: the corridor slides along walls and keeps the agent on the mesh.
