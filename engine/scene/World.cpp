@@ -615,14 +615,15 @@ void World::detachDestroyed(std::vector<SceneObject*>& parents, bool roots) {
   auto gone = [](const std::unique_ptr<SceneObject>& p) { return p->token()->target == nullptr; };
   std::sort(parents.begin(), parents.end());
   parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
-  // A parent that went itself took its children with it; erasing from the roots last keeps the
-  // parents alive while their lists are squeezed.
-  for (SceneObject* p : parents) {
-    bool alive = true;
+  // A parent that went itself, or sits in a tree that went, takes its children with it: only the
+  // others are squeezed. Which ones those are is settled before any list changes, since squeezing
+  // one frees the trees below it; erasing from the roots last keeps every parent alive meanwhile.
+  std::erase_if(parents, [](const SceneObject* p) {
     for (const SceneObject* q = p; q; q = q->parent_)
-      if (q->token()->target == nullptr) alive = false;
-    if (alive) std::erase_if(p->children_, gone);
-  }
+      if (q->token()->target == nullptr) return true;
+    return false;
+  });
+  for (SceneObject* p : parents) std::erase_if(p->children_, gone);
   if (roots) std::erase_if(roots_, gone);
 }
 
