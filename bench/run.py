@@ -41,7 +41,10 @@ COMPARISONS = [
 
 LIFETIME = ("scene/bench_lifetime", ["SetUp/Bodies", "Teardown/Bodies", "SetUp/Props", "Teardown/Props",
                                       "SetUp/Routines", "Teardown/Routines", "Teardown/Roots"])
-LINEAR_GOAL = 2.0  # time per item at the largest size over that at the smallest
+# Time per item at the largest size over that at the smallest. Linear work keeps it near 1, give or
+# take what a working set twenty times larger costs in caches and in the allocator; quadratic work
+# multiplies it by the growth in size (20 from 1,000 to 20,000 things, 200 for 200,000 roots).
+LINEAR_GOAL = 3.0
 
 
 def run(build, binary, pattern, extra=()):
