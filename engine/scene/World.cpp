@@ -715,6 +715,10 @@ SceneObject* World::find(const std::string& nameOrPath) const {
 
 // ---------------------------------------------------------------- the frame
 
+// Started, enabled on an active object (its enable call came and its disable call has not), and
+// not on its way out.
+bool World::runsFrameCalls(const Component& c) { return c.started_ && c.enabledCalled_ && !c.destroyPending(); }
+
 void World::rebuildOrder() {
   if (orderVersion_ == structureVersion_) return;
   order_.clear();
@@ -744,7 +748,7 @@ void World::runFixedStep() {
   rebuildOrder();
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending()) c->fixedUpdate();
+    if (runsFrameCalls(*c)) c->fixedUpdate();
   }
   for (auto& s : subsystems_) s->physicsStep(t.fixedDeltaTime);
   for (auto& s : subsystems_) s->afterPhysicsStep();
@@ -778,7 +782,7 @@ void World::runFrame(double realDelta) {
   rebuildOrder();
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending()) c->update();
+    if (runsFrameCalls(*c)) c->update();
   }
   scheduler_->runPhase(WaitKind::Frame);
 
@@ -806,7 +810,7 @@ void World::runFrame(double realDelta) {
   rebuildOrder();
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending()) c->lateUpdate();
+    if (runsFrameCalls(*c)) c->lateUpdate();
   }
   for (auto& s : subsystems_) s->afterLateUpdate();
   stepAsyncLoad();

@@ -259,6 +259,7 @@ class World {
   SceneObject& adopt(std::unique_ptr<SceneObject> o, SceneObject* parent);
   std::vector<SceneObject*> adoptAll(std::vector<std::unique_ptr<SceneObject>> trees, SceneObject* parent);
   void rebuildOrder();
+  static bool runsFrameCalls(const Component& c);
   void runStarts();
   void runFixedStep();
   void runDestruction();
