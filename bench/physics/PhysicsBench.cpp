@@ -302,9 +302,9 @@ void BulletRays(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(EngineStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(EnginePhysicsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BulletStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineStep)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(EnginePhysicsOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BulletStep)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(EngineRays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulletRays)->Unit(benchmark::kMillisecond);
 
