@@ -73,7 +73,8 @@ def value(b, measure):
         return None
     if measure == "rate":
         return b.get("fps") or 1.0 / b["real_time"]
-    return b["real_time"]
+    # Processor time: on a busy machine the wall clock also counts the time spent waiting for a core.
+    return b["cpu_time"]
 
 
 def base_name(b):
@@ -133,7 +134,7 @@ def lifetime(build):
         for b in result:
             n = int(b["name"].replace("/real_time", "").split("/")[2].split(":")[-1])
             micro = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
-            per.append((n, b["real_time"] * micro / n))
+            per.append((n, b["cpu_time"] * micro / n))
         per.sort()
         growth = per[-1][1] / per[0][1] if per[0][1] > 0 else float("inf")
         rows.append((name, per, growth))
