@@ -370,6 +370,11 @@ void PhysicsSystem::addObject(btCollisionObject& o, ObjectInfo& info) {
 
 void PhysicsSystem::placeOwnObject(ColliderProxy& p) {
   if (!p.object) return;
+  setOwnPose(p);
+  world_->updateSingleAabb(p.object.get());
+}
+
+void PhysicsSystem::setOwnPose(ColliderProxy& p) {
   btTransform pose;
   if (p.body && p.body->body) {
     pose = p.body->body->getWorldTransform() * p.local;
@@ -381,7 +386,6 @@ void PhysicsSystem::placeOwnObject(ColliderProxy& p) {
   }
   p.object->setWorldTransform(pose);
   p.object->setInterpolationWorldTransform(pose);
-  world_->updateSingleAabb(p.object.get());
 }
 
 void PhysicsSystem::buildCollider(ColliderProxy& p) {
@@ -425,8 +429,9 @@ void PhysicsSystem::buildCollider(ColliderProxy& p) {
     p.object->setActivationState(ISLAND_SLEEPING);
   }
   p.object->setCollisionFlags(flags);
+  // Placed before it joins, so that the broadphase files it where it is rather than at the origin.
+  setOwnPose(p);
   addObject(*p.object, p.info);
-  placeOwnObject(p);
 }
 
 void PhysicsSystem::unbuildCollider(ColliderProxy& p) {

@@ -175,6 +175,7 @@ class PhysicsSystem : public Subsystem {
   void applyBodyTunables(BodyProxy& b, bool force);
   void syncPoses();
   void placeOwnObject(ColliderProxy& p);
+  void setOwnPose(ColliderProxy& p);
   void addObject(btCollisionObject& o, ObjectInfo& info);
   void writeBackBodies();
   void applySpringJoints(float dt);
