@@ -154,6 +154,11 @@ bool AgentMotion::pathTo(const Vec3& target, int areaMask, NavPath& path) const 
 
 void AgentMotion::refreshCorners(int areaMask, bool exact) const {
   if (cornersValid_ && (remainingExact_ || !exact)) return;
+  refreshCorners(filterFor(areaMask), exact);
+}
+
+void AgentMotion::refreshCorners(const dtQueryFilter& filter, bool exact) const {
+  if (cornersValid_ && (remainingExact_ || !exact)) return;
   cornersValid_ = true;
   remainingExact_ = true;
   corners_.clear();
@@ -164,7 +169,6 @@ void AgentMotion::refreshCorners(int areaMask, bool exact) const {
   cornerScratch_.resize(static_cast<std::size_t>(maxCorners) * 3);
   flagScratch_.resize(static_cast<std::size_t>(maxCorners));
   refScratch_.resize(static_cast<std::size_t>(maxCorners));
-  const dtQueryFilter filter = filterFor(areaMask);
   // findCorners is not const, though it changes nothing.
   auto& corridor = const_cast<dtPathCorridor&>(corridor_);
   const int n = corridor.findCorners(cornerScratch_.data(), flagScratch_.data(), refScratch_.data(), maxCorners,
@@ -192,6 +196,10 @@ float AgentMotion::remainingDistance(int areaMask) const {
 void stepAgents(std::vector<StepAgent>& agents, float dt) {
   std::erase_if(agents, [](const StepAgent& a) { return !a.motion->placed(); });
   if (agents.empty()) return;
+  // Each agent's query filter, made once for the whole step.
+  static std::vector<dtQueryFilter> filters;
+  filters.clear();
+  for (const auto& a : agents) filters.push_back(filterFor(a.settings.areaMask));
 
   // Where each agent wants to go: toward its next corner, slowing so as to come to rest at the
   // stopping distance from the end.
@@ -201,7 +209,8 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
     m.desiredVelocity_ = Vec3(0);
     m.toGo_ = 0;
     if (!m.hasPath_ || s.stopped) continue;
-    m.refreshCorners(s.areaMask, false);
+    const dtQueryFilter& filter = filters[static_cast<std::size_t>(&a - agents.data())];
+    m.refreshCorners(filter, false);
     if (!m.remainingExact_) {
       // The length through the next corners is a lower bound of the way left. Braking and the last
       // step only look at it once it is shorter than the braking distance or a step: then it must
@@ -209,7 +218,7 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
       const float speed = std::max(std::max(0.0f, s.speed), glm::length(m.velocity_));
       float reach = speed * dt;
       if (s.acceleration > 0) reach = std::max(reach, speed * speed / (2.0f * s.acceleration));
-      if (m.remaining_ - s.stoppingDistance <= reach + kArrived + kBoundMargin) m.refreshCorners(s.areaMask, true);
+      if (m.remaining_ - s.stoppingDistance <= reach + kArrived + kBoundMargin) m.refreshCorners(filter, true);
     }
     m.toGo_ = m.remaining_ - s.stoppingDistance;
     if (m.toGo_ <= kArrived || m.corners_.empty()) continue;
@@ -260,7 +269,7 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
     std::partial_sort(neighbours.begin(), neighbours.begin() + static_cast<std::ptrdiff_t>(kept), neighbours.end());
     neighbours.resize(kept);
 
-    const dtQueryFilter filter = filterFor(agents[i].settings.areaMask);
+    const dtQueryFilter& filter = filters[i];
     if (glm::distance(m.position_, Vec3(m.boundary_.getCenter()[0], m.boundary_.getCenter()[1], m.boundary_.getCenter()[2])) >
             0.25f * range ||
         !m.boundary_.isValid(m.mesh_->query(), &filter))
@@ -344,7 +353,7 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
   for (auto& a : agents) {
     AgentMotion& m = *a.motion;
     if (glm::distance(m.next_, m.position_) < 1e-6f) continue;
-    const dtQueryFilter filter = filterFor(a.settings.areaMask);
+    const dtQueryFilter& filter = filters[static_cast<std::size_t>(&a - agents.data())];
     m.corridor_.movePosition(ptr(m.next_), m.mesh_->query(), &filter);
     const float* p = m.corridor_.getPos();
     m.position_ = Vec3(p[0], p[1], p[2]);
