@@ -79,9 +79,8 @@ nlohmann::ordered_json watchedObjects(const engine::World& world, const std::vec
       continue;
     }
     const engine::Vec3 p = o->transform().position();
-    out[name] = {{"position", {p.x, p.y, p.z}},
-                 {"yaw", o->transform().eulerAngles().y},
-                 {"active", o->activeInHierarchy()}};
+    out[name] = {
+        {"position", {p.x, p.y, p.z}}, {"yaw", o->transform().eulerAngles().y}, {"active", o->activeInHierarchy()}};
   }
   return out;
 }

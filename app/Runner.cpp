@@ -57,7 +57,8 @@ bool writeReport(const RunOptions& o, long frames, const engine::World& world) {
   r["game"] = gameSection(world);
   r["objects"] = watchedObjects(world, o.watch);
   json events = json::array();
-  for (const auto& e : engine::Journal::entries()) events.push_back({{"t", e.t}, {"event", e.event}, {"object", e.object}});
+  for (const auto& e : engine::Journal::entries())
+    events.push_back({{"t", e.t}, {"event", e.event}, {"object", e.object}});
   r["events"] = std::move(events);
   if (engine::Journal::truncated()) r["eventsTruncated"] = true;
   r["stateHash"] = hex(world.stateHash());
@@ -78,7 +79,8 @@ bool writeReport(const RunOptions& o, long frames, const engine::World& world) {
 std::string sceneArgument(const std::string& arg, const engine::BuildList& build) {
   namespace fs = std::filesystem;
   if (build.indexOf(arg) >= 0) return arg;
-  if (arg.starts_with("/") || arg.starts_with("./") || arg.starts_with("../")) return fs::absolute(arg).lexically_normal().string();
+  if (arg.starts_with("/") || arg.starts_with("./") || arg.starts_with("../"))
+    return fs::absolute(arg).lexically_normal().string();
   const fs::path inside = fs::path(arg).lexically_normal();
   if (inside.empty() || inside.is_absolute() || *inside.begin() == "..")
     throw engine::ContentError("the scene \"" + arg + "\" is not inside the content folder");
@@ -189,8 +191,8 @@ bool folderExists(const std::string& file) {
 
 bool checkOutputs(const RunOptions& o, std::string& error) {
   if (!o.reportFile.empty() && !folderExists(o.reportFile)) {
-    error = "--report " + o.reportFile + ": the folder " +
-            std::filesystem::path(o.reportFile).parent_path().string() + " does not exist";
+    error = "--report " + o.reportFile + ": the folder " + std::filesystem::path(o.reportFile).parent_path().string() +
+            " does not exist";
     return false;
   }
   if (!o.screenshot.empty() && o.headless) {

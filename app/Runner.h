@@ -10,13 +10,13 @@ namespace encierro {
 struct RunOptions {
   bool headless = false;
   bool help = false;
-  std::string scene;       // empty: build index 0
-  long frames = -1;        // -1: until quit
-  std::string inputFile;   // timed input events (JSON)
+  std::string scene;      // empty: build index 0
+  long frames = -1;       // -1: until quit
+  std::string inputFile;  // timed input events (JSON)
   std::optional<std::uint64_t> seed;
-  std::string reportFile;  // JSON report written at the end
-  std::string profile;     // folder for stored settings and data; headless default: a fresh temporary one
-  std::string screenshot;  // PNG of the last frame (windowed runs)
+  std::string reportFile;          // JSON report written at the end
+  std::string profile;             // folder for stored settings and data; headless default: a fresh temporary one
+  std::string screenshot;          // PNG of the last frame (windowed runs)
   std::vector<std::string> watch;  // objects whose pose the report gives
   std::optional<int> difficulty;   // set on the game state once the first scene stands
   std::optional<long> level;       // stored as the level list's choice before the first scene

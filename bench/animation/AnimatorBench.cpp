@@ -44,12 +44,8 @@ void animateDoors(benchmark::State& state, bool inTransition) {
   if (inTransition && !animators.front()->isInTransition()) state.SkipWithError("not in transition");
 }
 
-void BM_500AnimatorsTwoCurves(benchmark::State& state) {
-  animateDoors(state, false);
-}
-void BM_500AnimatorsInTransition(benchmark::State& state) {
-  animateDoors(state, true);
-}
+void BM_500AnimatorsTwoCurves(benchmark::State& state) { animateDoors(state, false); }
+void BM_500AnimatorsInTransition(benchmark::State& state) { animateDoors(state, true); }
 BENCHMARK(BM_500AnimatorsTwoCurves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_500AnimatorsInTransition)->Unit(benchmark::kMicrosecond);
 

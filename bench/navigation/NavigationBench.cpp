@@ -10,12 +10,12 @@
 // Both sides use the same voxel, tile and agent settings.
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
+#include <DetourLocalBoundary.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourObstacleAvoidance.h>
 #include <DetourPathCorridor.h>
-#include <DetourLocalBoundary.h>
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
@@ -158,7 +158,8 @@ std::unique_ptr<Raw> rawBake(const Geometry& g) {
   float bmin[3], bmax[3];
   rcCalcBounds(&g.vertices[0].x, static_cast<int>(g.vertices.size()), bmin, bmax);
   const float tw = static_cast<float>(tileSize) * cs;
-  const int tx = static_cast<int>(std::ceil((bmax[0] - bmin[0]) / tw)), tz = static_cast<int>(std::ceil((bmax[2] - bmin[2]) / tw));
+  const int tx = static_cast<int>(std::ceil((bmax[0] - bmin[0]) / tw)),
+            tz = static_cast<int>(std::ceil((bmax[2] - bmin[2]) / tw));
   const int triCount = static_cast<int>(g.indices.size() / 3);
   std::vector<unsigned char> areas(static_cast<std::size_t>(triCount));
   rcContext ctx(false);
@@ -172,8 +173,8 @@ std::unique_ptr<Raw> rawBake(const Geometry& g) {
       rcHeightfield* hf = rcAllocHeightfield();
       rcCreateHeightfield(&ctx, *hf, grid, grid, tmin, tmax, cs, ch);
       std::fill(areas.begin(), areas.end(), 0);
-      rcMarkWalkableTriangles(&ctx, 45, &g.vertices[0].x, static_cast<int>(g.vertices.size()), g.indices.data(), triCount,
-                              areas.data());
+      rcMarkWalkableTriangles(&ctx, 45, &g.vertices[0].x, static_cast<int>(g.vertices.size()), g.indices.data(),
+                              triCount, areas.data());
       rcRasterizeTriangles(&ctx, &g.vertices[0].x, static_cast<int>(g.vertices.size()), g.indices.data(), areas.data(),
                            triCount, *hf, climb);
       rcFilterLowHangingWalkableObstacles(&ctx, climb, *hf);
@@ -431,7 +432,8 @@ void AgentsModule(benchmark::State& state) {
       if (++frame % kFramesPerLeg == 0) {
         state.PauseTiming();
         const int leg = frame / kFramesPerLeg;
-        for (int i = 0; i < kAgents; ++i) agents[static_cast<std::size_t>(i)]->setDestination(ends[static_cast<std::size_t>(2 * i + (leg + 1) % 2)]);
+        for (int i = 0; i < kAgents; ++i)
+          agents[static_cast<std::size_t>(i)]->setDestination(ends[static_cast<std::size_t>(2 * i + (leg + 1) % 2)]);
         state.ResumeTiming();
       }
     }
@@ -535,7 +537,8 @@ void rawStep(std::vector<RawAgent>& agents, const Raw& raw, dtObstacleAvoidanceQ
     if (dtVdist(a.pos, a.boundary.getCenter()) > 0.25f * kRange || !a.boundary.isValid(raw.query, &filter))
       a.boundary.update(a.corridor.getFirstPoly(), a.pos, kRange, raw.query, &filter);
     avoid.reset();
-    for (const auto& n : near) avoid.addCircle(agents[n.second].pos, kRadius, agents[n.second].vel, agents[n.second].desired);
+    for (const auto& n : near)
+      avoid.addCircle(agents[n.second].pos, kRadius, agents[n.second].vel, agents[n.second].desired);
     for (int k = 0; k < a.boundary.getSegmentCount(); ++k) {
       const float* seg = a.boundary.getSegment(k);
       if (dtTriArea2D(a.pos, seg, seg + 3) < 0.0f) continue;
@@ -636,7 +639,8 @@ void AgentsRawDetour(benchmark::State& state) {
       state.PauseTiming();
       const int leg = frame / kFramesPerLeg;
       for (int i = 0; i < kAgents; ++i)
-        rawPlan(agents[static_cast<std::size_t>(i)], *raw, filter, ends[static_cast<std::size_t>(2 * i + (leg + 1) % 2)]);
+        rawPlan(agents[static_cast<std::size_t>(i)], *raw, filter,
+                ends[static_cast<std::size_t>(2 * i + (leg + 1) % 2)]);
       state.ResumeTiming();
     }
   }

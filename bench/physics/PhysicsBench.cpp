@@ -5,8 +5,8 @@
 // so both simulate the same motion: the final poses are compared (counter max_position_difference,
 // and the run fails when they part). The rays use the engine's box margins, back-face flag and ray
 // ends, and what each ray hits is compared the same way (max_distance_difference).
-#include <benchmark/benchmark.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -112,8 +112,8 @@ void rayRoom(std::vector<BoxSpec>& statics) {
     return (seed >> 8) / float(1 << 24);
   };
   while (statics.size() < 200)
-    statics.push_back({{-9 + 18 * next(), 0.5f + 3 * next(), -9 + 18 * next()},
-                       {0.3f + next(), 0.3f + next(), 0.3f + next()}});
+    statics.push_back(
+        {{-9 + 18 * next(), 0.5f + 3 * next(), -9 + 18 * next()}, {0.3f + next(), 0.3f + next(), 0.3f + next()}});
 }
 
 std::vector<std::pair<engine::Vec3, engine::Vec3>> rays() {

@@ -136,7 +136,14 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["drawn"] = Graphics::lastFrame().objectsDrawn;
   if (const char* shot = std::getenv("BENCH_SCREENSHOT")) Window::saveScreenshot(shot);
 }
-BENCHMARK(BM_EngineFrame)->Arg(5)->Arg(4)->Arg(3)->Arg(0)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineFrame)
+    ->Arg(5)
+    ->Arg(4)
+    ->Arg(3)
+    ->Arg(0)
+    ->ArgName("quality")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 std::string readContent(const std::string& key) {
   std::ifstream in(Assets::path(key));
@@ -241,7 +248,8 @@ void BM_BareGlLoop(benchmark::State& state) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 
   const Mat4 view = glm::translate(Mat4(1), -kEye);
-  const Mat4 projection = glm::perspectiveLH_NO(60 * math::kDegToRad, static_cast<float>(kWidth) / kHeight, 0.3f, 1000.0f);
+  const Mat4 projection =
+      glm::perspectiveLH_NO(60 * math::kDegToRad, static_cast<float>(kWidth) / kHeight, 0.3f, 1000.0f);
   const Vec3 lightDir = math::euler(30, 20, 0) * Vec3(0, 0, 1);
   std::vector<Mat4> models;
   for (int i = 0; i < kSide * kSide * kSide; ++i) models.push_back(glm::translate(Mat4(1), boxPosition(i)));
@@ -299,7 +307,8 @@ void BM_BareGlLoop(benchmark::State& state) {
         perInstance.insert(perInstance.end(), glm::value_ptr(m), glm::value_ptr(m) + 16);
         perInstance.insert(perInstance.end(), glm::value_ptr(normal), glm::value_ptr(normal) + 9);
       }
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(perInstance.size() * 4), perInstance.data(), GL_STREAM_DRAW);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(perInstance.size() * 4), perInstance.data(),
+                   GL_STREAM_DRAW);
       glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(models.size()));
     } else {
       const GLint model = at("aModel"), normalMatrix = at("aNormalMatrix");

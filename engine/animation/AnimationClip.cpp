@@ -184,9 +184,7 @@ std::shared_ptr<AnimationClip> AnimationClip::fromText(const std::string& json, 
   return clip;
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::load(const std::string& key) {
-  return Assets::load<AnimationClip>(key);
-}
+std::shared_ptr<AnimationClip> AnimationClip::load(const std::string& key) { return Assets::load<AnimationClip>(key); }
 
 float AnimationClip::clipTime(double playingTime, bool looping) const {
   if (looping) {

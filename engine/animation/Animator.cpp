@@ -13,9 +13,7 @@ namespace engine {
 
 namespace {
 
-Vec3 mixVec(const Vec3& a, const Vec3& b, float w) {
-  return a + (b - a) * w;
-}
+Vec3 mixVec(const Vec3& a, const Vec3& b, float w) { return a + (b - a) * w; }
 
 }  // namespace
 
@@ -31,9 +29,7 @@ int Animator::stringToHash(const std::string& name) {
 
 // ---- binding ----
 
-std::string Animator::describe() const {
-  return "Animator on \"" + object().path() + "\"";
-}
+std::string Animator::describe() const { return "Animator on \"" + object().path() + "\""; }
 
 void Animator::warnOnce(const std::string& key, const std::string& text) const {
   if (warned_.insert(key).second) log::warning(describe() + ": " + text);
@@ -163,9 +159,7 @@ void Animator::rebind() {
   resetStates();
 }
 
-void Animator::awake() {
-  ensureBound();
-}
+void Animator::awake() { ensureBound(); }
 
 void Animator::onEnable() {
   if (inSystem_) return;

@@ -102,9 +102,7 @@ std::shared_ptr<Timeline> Timeline::fromText(const std::string& json, const std:
   return timeline;
 }
 
-std::shared_ptr<Timeline> Timeline::load(const std::string& key) {
-  return Assets::load<Timeline>(key);
-}
+std::shared_ptr<Timeline> Timeline::load(const std::string& key) { return Assets::load<Timeline>(key); }
 
 namespace {
 [[maybe_unused]] const bool registered = [] {

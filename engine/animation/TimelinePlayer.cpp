@@ -26,9 +26,7 @@ void TimelineClipTrack::describe(StructFields<TimelineClipTrack>& f) {
   f.field("start", &TimelineClipTrack::start);
 }
 
-std::string TimelinePlayer::describe() const {
-  return "TimelinePlayer on \"" + object().path() + "\"";
-}
+std::string TimelinePlayer::describe() const { return "TimelinePlayer on \"" + object().path() + "\""; }
 
 SceneObject* TimelinePlayer::resolve(const std::string& path) const {
   if (path.empty()) return &object();

@@ -39,7 +39,8 @@ void removeLeftovers(const std::filesystem::path& target) {
       const char* pid = name.c_str() + base.size() + 1;
       char* after = nullptr;
       const long number = std::strtol(pid, &after, 10);
-      stale = after != pid && *after == '.' && number > 0 && ::kill(static_cast<pid_t>(number), 0) != 0 && errno == ESRCH;
+      stale =
+          after != pid && *after == '.' && number > 0 && ::kill(static_cast<pid_t>(number), 0) != 0 && errno == ESRCH;
     }
     if (stale) ::unlink(it->path().c_str());
   }

@@ -20,12 +20,8 @@ void track(const std::shared_ptr<AudioMixer>& mixer) {
   live.push_back(mixer);
 }
 
-float clampVolume(float db) {
-  return std::clamp(db, kSilentDecibels, kMaxDecibels);
-}
-float clampCutoff(float hz) {
-  return std::clamp(hz, 10.0f, kOpenLowpassHz);
-}
+float clampVolume(float db) { return std::clamp(db, kSilentDecibels, kMaxDecibels); }
+float clampCutoff(float hz) { return std::clamp(hz, 10.0f, kOpenLowpassHz); }
 
 }  // namespace
 

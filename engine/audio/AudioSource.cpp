@@ -15,9 +15,7 @@ namespace {
 // may land a hair either side of one second.
 constexpr double kEndTolerance = 1e-6;
 
-double now() {
-  return Time::unscaledTime();
-}
+double now() { return Time::unscaledTime(); }
 
 }  // namespace
 
@@ -31,9 +29,7 @@ bool AudioSource::Voice::endedAt(double t) const {
   return positionAt(t) + kEndTolerance * std::max(rate, 1e-6f) >= clip->length();
 }
 
-AudioSystem* AudioSource::system() const {
-  return AudioSystem::of(world());
-}
+AudioSystem* AudioSource::system() const { return AudioSystem::of(world()); }
 
 AudioSource::Voice AudioSource::startVoice(const std::shared_ptr<AudioClip>& c, double position, bool voiceLoop,
                                            float volumeScale) {
@@ -117,9 +113,7 @@ bool AudioSource::isPlaying() const {
   return playing;
 }
 
-bool AudioSource::isPaused() const {
-  return main_.clip && main_.paused;
-}
+bool AudioSource::isPaused() const { return main_.clip && main_.paused; }
 
 double AudioSource::time() const {
   if (!main_.clip) return startAt_;
@@ -178,9 +172,7 @@ void AudioSource::onEnable() {
   if (playOnAwake && clip) play();
 }
 
-void AudioSource::onDisable() {
-  stop();
-}
+void AudioSource::onDisable() { stop(); }
 
 void AudioSource::playClipAtPoint(const std::shared_ptr<AudioClip>& clip, const Vec3& position, float volume) {
   if (!clip) return;

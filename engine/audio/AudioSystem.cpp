@@ -159,12 +159,8 @@ void AudioSystem::afterLateUpdate() {
   }
 }
 
-void AudioSystem::endFrame() {
-  backend_->endFrame();
-}
+void AudioSystem::endFrame() { backend_->endFrame(); }
 
-void AudioSystem::sceneUnloading() {
-  AudioMixer::resetEveryMixer();
-}
+void AudioSystem::sceneUnloading() { AudioMixer::resetEveryMixer(); }
 
 }  // namespace engine

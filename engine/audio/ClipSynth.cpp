@@ -15,14 +15,10 @@ std::uint64_t synthHash(const std::string& name) {
 }
 
 namespace {
-double unit(std::uint64_t h, int shift) {
-  return static_cast<double>((h >> shift) & 0xFFFF) / 65535.0;
-}
+double unit(std::uint64_t h, int shift) { return static_cast<double>((h >> shift) & 0xFFFF) / 65535.0; }
 }  // namespace
 
-double synthPitch(const std::string& name) {
-  return 110.0 * std::exp2(3.0 * unit(synthHash(name), 0));
-}
+double synthPitch(const std::string& name) { return 110.0 * std::exp2(3.0 * unit(synthHash(name), 0)); }
 
 PcmSound synthesizeSound(const std::string& name, double lengthSeconds) {
   const std::uint64_t h = synthHash(name);

@@ -22,8 +22,6 @@ void NullAudioBackend::seek(VoiceId voice, double position) {
   if (auto it = voices_.find(voice); it != voices_.end()) it->second.startPosition = position;
 }
 
-void NullAudioBackend::stop(VoiceId voice) {
-  voices_.erase(voice);
-}
+void NullAudioBackend::stop(VoiceId voice) { voices_.erase(voice); }
 
 }  // namespace engine

@@ -17,10 +17,10 @@ class FileRead {
   };
 
   // Limits by kind of file, in bytes.
-  static constexpr std::size_t kSettings = 1u << 20;   // stored settings
-  static constexpr std::size_t kContent = 16u << 20;   // scenes, templates, controllers, scripts, materials
-  static constexpr std::size_t kShader = 1u << 20;     // one shader source
-  static constexpr std::size_t kMedia = 64u << 20;     // sounds, images, fonts, navigation caches
+  static constexpr std::size_t kSettings = 1u << 20;  // stored settings
+  static constexpr std::size_t kContent = 16u << 20;  // scenes, templates, controllers, scripts, materials
+  static constexpr std::size_t kShader = 1u << 20;    // one shader source
+  static constexpr std::size_t kMedia = 64u << 20;    // sounds, images, fonts, navigation caches
 
   static FileRead whole(const std::string& path, std::size_t maxBytes);
 

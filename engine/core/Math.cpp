@@ -5,9 +5,7 @@
 
 namespace engine::math {
 
-Quat angleAxis(float degrees, const Vec3& axis) {
-  return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis));
-}
+Quat angleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis)); }
 
 Quat euler(const Vec3& d) {
   const Quat qx = angleAxis(d.x, {1, 0, 0});

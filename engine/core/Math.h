@@ -35,8 +35,8 @@ Vec3 eulerAngles(const Quat& q);
 Quat angleAxis(float degrees, const Vec3& axis);
 // Rotation that looks along `forward` with `up` as near to up as it allows.
 Quat lookRotation(const Vec3& forward, const Vec3& up = {0, 1, 0});
-float angleBetween(const Quat& a, const Quat& b);  // degrees
-float angleBetween(const Vec3& a, const Vec3& b);  // degrees, 0 to 180
+float angleBetween(const Quat& a, const Quat& b);                       // degrees
+float angleBetween(const Vec3& a, const Vec3& b);                       // degrees, 0 to 180
 float signedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);  // degrees
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // The normalised linear blend of two rotations along the shorter way, `t` clamped to [0, 1].

@@ -34,13 +34,17 @@ enum : std::uint32_t { kSourceKey = 1u << 24, kSourceButton = 2u << 24, kSourceF
 
 std::uint32_t sourceOf(const InputEvent& e) {
   switch (e.kind) {
-    case InputEvent::Kind::Key: return kSourceKey | static_cast<std::uint32_t>(e.key);
-    case InputEvent::Kind::MouseButton: return kSourceButton | static_cast<std::uint32_t>(e.button & 0xff);
+    case InputEvent::Kind::Key:
+      return kSourceKey | static_cast<std::uint32_t>(e.key);
+    case InputEvent::Kind::MouseButton:
+      return kSourceButton | static_cast<std::uint32_t>(e.button & 0xff);
     case InputEvent::Kind::TouchDown:
     case InputEvent::Kind::TouchMove:
     case InputEvent::Kind::TouchUp:
-    case InputEvent::Kind::TouchCancel: return kSourceFinger | (static_cast<std::uint32_t>(e.fingerId) & 0xffffffu);
-    default: return 0;  // pointer moves, wheel and text never wait
+    case InputEvent::Kind::TouchCancel:
+      return kSourceFinger | (static_cast<std::uint32_t>(e.fingerId) & 0xffffffu);
+    default:
+      return 0;  // pointer moves, wheel and text never wait
   }
 }
 
@@ -139,11 +143,16 @@ float Input::getAxis(std::string_view name) {
   const Input* in = gCurrent;
   if (!in) return 0;
   switch (axisFromName(name)) {
-    case AxisId::Horizontal: return in->horizontal_.value;
-    case AxisId::Vertical: return in->vertical_.value;
-    case AxisId::MouseX: return in->rawAxis(AxisId::MouseX);
-    case AxisId::MouseY: return in->rawAxis(AxisId::MouseY);
-    case AxisId::Unknown: break;
+    case AxisId::Horizontal:
+      return in->horizontal_.value;
+    case AxisId::Vertical:
+      return in->vertical_.value;
+    case AxisId::MouseX:
+      return in->rawAxis(AxisId::MouseX);
+    case AxisId::MouseY:
+      return in->rawAxis(AxisId::MouseY);
+    case AxisId::Unknown:
+      break;
   }
   return 0;
 }
@@ -159,12 +168,17 @@ float Input::rawAxis(AxisId id) const {
   auto held = [this](Key k) { return keys_[static_cast<int>(k)].held ? 1.0f : 0.0f; };
   auto either = [&](Key a, Key b) { return std::max(held(a), held(b)); };
   switch (id) {
-    case AxisId::Horizontal: return either(Key::D, Key::Right) - either(Key::A, Key::Left);
-    case AxisId::Vertical: return either(Key::W, Key::Up) - either(Key::S, Key::Down);
+    case AxisId::Horizontal:
+      return either(Key::D, Key::Right) - either(Key::A, Key::Left);
+    case AxisId::Vertical:
+      return either(Key::W, Key::Up) - either(Key::S, Key::Down);
     // The physical mouse only: a finger dragged over the screen is not a mouse look.
-    case AxisId::MouseX: return mouseDelta_.x * kMouseAxisScale;
-    case AxisId::MouseY: return mouseDelta_.y * kMouseAxisScale;
-    case AxisId::Unknown: break;
+    case AxisId::MouseX:
+      return mouseDelta_.x * kMouseAxisScale;
+    case AxisId::MouseY:
+      return mouseDelta_.y * kMouseAxisScale;
+    case AxisId::Unknown:
+      break;
   }
   return 0;
 }
@@ -213,7 +227,8 @@ Touch* Input::findTouch(int fingerId) {
 }
 
 void Input::beginTouchFrame() {
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches_) {
     t.deltaPosition = Vec2(0);
     t.phase = TouchPhase::Stationary;
@@ -226,7 +241,9 @@ bool Input::apply(const InputEvent& e) {
   const std::uint32_t source = sourceOf(e);
   if (source != 0 && std::find(waitingSources_.begin(), waitingSources_.end(), source) != waitingSources_.end())
     return false;
-  auto changed = [&] { return std::find(changedSources_.begin(), changedSources_.end(), source) != changedSources_.end(); };
+  auto changed = [&] {
+    return std::find(changedSources_.begin(), changedSources_.end(), source) != changedSources_.end();
+  };
   auto mark = [&] { changedSources_.push_back(source); };
 
   switch (e.kind) {

@@ -41,10 +41,10 @@ class NavAgent : public Component {
   ~NavAgent() override;
 
   std::string agentKind = "Humanoid";  // which kind's mesh it walks
-  float speed = 3.5f;                   // metres per second
-  float acceleration = 8.0f;            // metres per second squared, speeding up and braking
-  float angularSpeed = 120.0f;          // degrees per second
-  float stoppingDistance = 0.0f;        // metres short of the end where it comes to rest
+  float speed = 3.5f;                  // metres per second
+  float acceleration = 8.0f;           // metres per second squared, speeding up and braking
+  float angularSpeed = 120.0f;         // degrees per second
+  float stoppingDistance = 0.0f;       // metres short of the end where it comes to rest
   bool isStopped = false;
   bool updatePosition = true;
   bool updateRotation = true;
@@ -85,8 +85,8 @@ class NavAgent : public Component {
   void writePose();
 
   std::unique_ptr<navimpl::AgentMotion> motion_;
-  Vec3 written_{0, 0, 0};      // the object's position as the agent last left it
-  bool drovePosition_ = false; // updatePosition as of the last step
+  Vec3 written_{0, 0, 0};                          // the object's position as the agent last left it
+  bool drovePosition_ = false;                     // updatePosition as of the last step
   std::uint64_t leftVersion_ = ~std::uint64_t(0);  // the transform's version as the last step left it
   bool warnedOffMesh_ = false;
   bool warnedKind_ = false;

@@ -26,7 +26,7 @@ std::vector<NavAgentKind> loadAgentKinds(const std::string& path) {
         k.name = v.asString();
         continue;
       }
-      float* field = key == "radius" ? &k.radius
+      float* field = key == "radius"   ? &k.radius
                      : key == "height" ? &k.height
                      : key == "climb"  ? &k.climb
                      : key == "slope"  ? &k.slope
@@ -36,8 +36,8 @@ std::vector<NavAgentKind> loadAgentKinds(const std::string& path) {
         throw ContentError(where + ": \"" + key + "\" must be a number");
       *field = v.asFloat();
     }
-    if (!(k.radius >= 0.05f && k.radius <= 10) || !(k.height > 0.1f && k.height <= 20) || !(k.climb >= 0 && k.climb <= 5) ||
-        !(k.slope > 0 && k.slope < 90))
+    if (!(k.radius >= 0.05f && k.radius <= 10) || !(k.height > 0.1f && k.height <= 20) ||
+        !(k.climb >= 0 && k.climb <= 5) || !(k.slope > 0 && k.slope < 90))
       throw ContentError(where + " (\"" + k.name +
                          "\"): needs a radius of 0.05 to 10, a height of 0.1 to 20, a climb of 0 to 5 and a slope "
                          "above 0 and below 90");

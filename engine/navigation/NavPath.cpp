@@ -10,9 +10,12 @@ float NavPath::length() const {
 
 const char* navPathStatusName(NavPathStatus status) {
   switch (status) {
-    case NavPathStatus::Complete: return "Complete";
-    case NavPathStatus::Partial: return "Partial";
-    case NavPathStatus::Invalid: return "Invalid";
+    case NavPathStatus::Complete:
+      return "Complete";
+    case NavPathStatus::Partial:
+      return "Partial";
+    case NavPathStatus::Invalid:
+      return "Invalid";
   }
   return "?";
 }

@@ -24,8 +24,8 @@ const SubsystemClass<Navigation> registration(40);
 constexpr char kFileMagic[8] = {'E', 'N', 'C', 'N', 'A', 'V', 'M', '1'};
 constexpr int kAllLayers = -1;
 // An obstacle is carved again when it has moved or turned this much since it was last carved.
-constexpr float kMoveThreshold = 0.1f;   // metres
-constexpr float kTurnThreshold = 2.0f;   // degrees
+constexpr float kMoveThreshold = 0.1f;     // metres
+constexpr float kTurnThreshold = 2.0f;     // degrees
 constexpr float kResizeThreshold = 0.01f;  // metres
 
 std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
@@ -103,9 +103,9 @@ struct Navigation::Carve {
   Ref<NavObstacle> obstacle;
   bool carved = false;
   bool box = true;
-  Vec3 center{0, 0, 0};  // box: centre; capsule: base
-  Vec3 half{0, 0, 0};    // box: half extents; capsule: (radius, height, 0)
-  float yaw = 0;         // degrees
+  Vec3 center{0, 0, 0};                      // box: centre; capsule: base
+  Vec3 half{0, 0, 0};                        // box: half extents; capsule: (radius, height, 0)
+  float yaw = 0;                             // degrees
   std::vector<NavMeshData::ObstacleId> ids;  // one per mesh
 };
 
@@ -316,7 +316,8 @@ void Navigation::refreshObstacles() {
     c->half = now.half;
     c->yaw = now.yaw;
     for (auto& m : meshes_)
-      c->ids.push_back(c->box ? m->addBox(c->center, c->half, c->yaw) : m->addCylinder(c->center, c->half.x, c->half.y));
+      c->ids.push_back(c->box ? m->addBox(c->center, c->half, c->yaw)
+                              : m->addCylinder(c->center, c->half.x, c->half.y));
     c->carved = true;
   }
 }

@@ -36,12 +36,12 @@ class CharacterController : public Collider {
   CharacterController();
   ~CharacterController() override;
 
-  float height = 2.0f;      // full capsule height, caps included
+  float height = 2.0f;  // full capsule height, caps included
   float radius = 0.5f;
-  Vec3 center{0, 0, 0};     // local offset of the capsule's centre from the object position
-  float slopeLimit = 45;    // degrees: steeper ground is climbed like a wall
-  float stepOffset = 0.3f;  // metres: ledges up to this height are stepped onto
-  float skinWidth = 0.08f;  // metres kept between the capsule and what it touches
+  Vec3 center{0, 0, 0};            // local offset of the capsule's centre from the object position
+  float slopeLimit = 45;           // degrees: steeper ground is climbed like a wall
+  float stepOffset = 0.3f;         // metres: ledges up to this height are stepped onto
+  float skinWidth = 0.08f;         // metres kept between the capsule and what it touches
   float minMoveDistance = 0.001f;  // moves shorter than this are skipped
 
   // Moves by `motion` (world space, metres) and returns the sides that touched something.

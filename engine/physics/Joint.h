@@ -24,7 +24,7 @@ class Joint : public Component {
   Vec3 anchor{0, 0, 0};           // in this body's local frame
   Vec3 connectedAnchor{0, 0, 0};  // in the connected body's frame, or in world space without one
   bool autoConfigureConnectedAnchor = true;
-  bool enableCollision = false;   // whether the two joined bodies collide with each other
+  bool enableCollision = false;  // whether the two joined bodies collide with each other
 
   void setConnectedBody(RigidBody* body);
 

@@ -16,8 +16,14 @@ class MeshCollider : public Collider {
   ShapeKey shapeKey() const override {
     // The mesh identity takes part through its address: a new mesh rebuilds the shape.
     auto bits = reinterpret_cast<std::uintptr_t>(mesh.get());
-    return {static_cast<float>(bits & 0xffffff), static_cast<float>((bits >> 24) & 0xffffff),
-            static_cast<float>((bits >> 48) & 0xffff), convex ? 1.0f : 0.0f, 0, 0, 0, 0};
+    return {static_cast<float>(bits & 0xffffff),
+            static_cast<float>((bits >> 24) & 0xffffff),
+            static_cast<float>((bits >> 48) & 0xffff),
+            convex ? 1.0f : 0.0f,
+            0,
+            0,
+            0,
+            0};
   }
 };
 

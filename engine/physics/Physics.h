@@ -41,8 +41,7 @@ class Physics {
                       int layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
   static bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, int layerMask = kAllLayers,
                       QueryTriggers triggers = QueryTriggers::Collide);
-  static std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                            int layerMask = kAllLayers,
+  static std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kInfinity, int layerMask = kAllLayers,
                                             QueryTriggers triggers = QueryTriggers::Collide);
   // The first hit on the segment from start to end.
   static bool linecast(const Vec3& start, const Vec3& end, RaycastHit& hit, int layerMask = kAllLayers,

@@ -44,8 +44,8 @@ class RigidBody : public Component {
   ~RigidBody() override;
 
   // Tunables, read at every step.
-  float mass = 1;         // kilograms
-  float drag = 0;         // linear damping, 1/s
+  float mass = 1;             // kilograms
+  float drag = 0;             // linear damping, 1/s
   float angularDrag = 0.05f;  // angular damping, 1/s
   bool useGravity = true;
   bool isKinematic = false;

@@ -7,7 +7,7 @@ namespace engine {
 // force = spring × (excess distance) − damper × (approach speed), in newtons.
 class SpringJoint : public Joint {
  public:
-  float spring = 10;  // newtons per metre
+  float spring = 10;    // newtons per metre
   float damper = 0.2f;  // newton-seconds per metre
   float minDistance = 0;
   float maxDistance = 0;

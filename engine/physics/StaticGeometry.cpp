@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kRings = 8;     // latitude bands of a tessellated sphere or capsule cap pair
+constexpr int kRings = 8;      // latitude bands of a tessellated sphere or capsule cap pair
 constexpr int kSegments = 12;  // longitude segments
 
 void addBox(const Transform& t, const BoxCollider& box, std::vector<Vec3>& v, std::vector<int>& idx) {

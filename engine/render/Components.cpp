@@ -75,7 +75,8 @@ namespace {
 // Render textures in content: <key>.rendertexture.json, { "width": 512, "height": 256 }.
 std::shared_ptr<RenderTexture> loadRenderTexture(const std::string& key) {
   static const std::string kEnding = ".rendertexture.json";
-  const bool hasEnding = key.size() >= kEnding.size() && key.compare(key.size() - kEnding.size(), kEnding.size(), kEnding) == 0;
+  const bool hasEnding =
+      key.size() >= kEnding.size() && key.compare(key.size() - kEnding.size(), kEnding.size(), kEnding) == 0;
   const std::string relative = hasEnding ? key : key + kEnding;
   const DataDocument doc = DataDocument::load(Assets::path(relative));
   const DataNode root = doc.root();

@@ -14,8 +14,8 @@ class Light : public Component {
   LightType type = LightType::Point;
   Color color{1, 1, 1, 1};
   float intensity = 1;
-  float range = 10;          // metres; point and spot lights reach no further
-  float spotAngle = 30;      // degrees, the full cone
+  float range = 10;           // metres; point and spot lights reach no further
+  float spotAngle = 30;       // degrees, the full cone
   float bounceIntensity = 1;  // indirect intensity; kept for content, no bounced light is computed
 
   // Enabled lights on active objects, in scene order.

@@ -68,7 +68,8 @@ std::shared_ptr<Material> Material::parse(const std::string& json, const std::st
     if (key == "shader") {
       if (!n.isString() || n.asString().empty()) fail(name, "\"shader\": expected a shader name");
       m->shader = n.asString();
-      if (FileRead::whole(Assets::path("shaders/" + m->shader + ".frag"), FileRead::kShader).status != FileRead::Status::Ok)
+      if (FileRead::whole(Assets::path("shaders/" + m->shader + ".frag"), FileRead::kShader).status !=
+          FileRead::Status::Ok)
         fail(name, "\"shader\": no shader \"" + m->shader + "\" (shaders/" + m->shader + ".frag)");
     } else if (key == "color") {
       m->color = readColor(n, name, "\"color\"");
@@ -97,7 +98,8 @@ std::shared_ptr<Material> Material::parse(const std::string& json, const std::st
 
 std::shared_ptr<Material> Material::load(const std::string& key) {
   static const std::string kEnding = ".material.json";
-  const bool hasEnding = key.size() >= kEnding.size() && key.compare(key.size() - kEnding.size(), kEnding.size(), kEnding) == 0;
+  const bool hasEnding =
+      key.size() >= kEnding.size() && key.compare(key.size() - kEnding.size(), kEnding.size(), kEnding) == 0;
   const std::string relative = hasEnding ? key : key + kEnding;
   const FileRead file = FileRead::whole(Assets::path(relative), FileRead::kContent);
   if (!file.ok()) throw ContentError(relative + ": cannot open the file (" + file.reason + ")");

@@ -30,15 +30,13 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
-const ClassInfo* Component::classInfo() const {
-  return info_ ? info_ : Registry::find(typeid(*this));
-}
+const ClassInfo* Component::classInfo() const { return info_ ? info_ : Registry::find(typeid(*this)); }
 
 std::string Component::className() const {
   if (const ClassInfo* info = classInfo()) return info->name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status),
-                                                  std::free);
+                                                   std::free);
   return status == 0 && demangled ? demangled.get() : typeid(*this).name();
 }
 

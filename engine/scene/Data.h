@@ -46,7 +46,7 @@ class DataNode {
   DataNode operator[](std::size_t index) const;
   bool has(const std::string& key) const;
   DataNode operator[](const std::string& key) const;  // invalid node when absent
-  std::vector<std::string> keys() const;               // in file order
+  std::vector<std::string> keys() const;              // in file order
   std::string dump() const;
   std::string kindName() const;
 

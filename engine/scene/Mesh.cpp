@@ -44,8 +44,7 @@ class Builder {
 
   // A flat rectangle centred on `centre`, spanned by `right` and `up` (half sizes) as seen from
   // outside, facing `normal`. Split into `columns` x `rows` cells.
-  void panel(const Vec3& centre, const Vec3& right, const Vec3& up, const Vec3& normal, int columns = 1,
-             int rows = 1) {
+  void panel(const Vec3& centre, const Vec3& right, const Vec3& up, const Vec3& normal, int columns = 1, int rows = 1) {
     const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
     for (int j = 0; j <= rows; ++j)
       for (int i = 0; i <= columns; ++i) {
@@ -63,8 +62,8 @@ class Builder {
 
   // A surface of revolution around +Y: `profile(t)` gives (radius, height) and the outward normal's
   // (radial, vertical) parts for t from 0 (bottom) to 1 (top), sampled at `rings` + 1 heights.
-  void lathe(int segments, int rings, const std::function<void(float t, Vec2& rh, Vec2& normal)>& profile,
-             float v0 = 0, float v1 = 1) {
+  void lathe(int segments, int rings, const std::function<void(float t, Vec2& rh, Vec2& normal)>& profile, float v0 = 0,
+             float v1 = 1) {
     const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
     for (int j = 0; j <= rings; ++j) {
       const float t = static_cast<float>(j) / static_cast<float>(rings);
@@ -117,11 +116,11 @@ constexpr int kRings = 16;     // pole to pole on a sphere
 void makeBox(Builder& b) {
   const float h = 0.5f;
   // Each face: centre, right and up as seen from outside it.
-  b.panel({0, 0, -h}, {h, 0, 0}, {0, h, 0}, {0, 0, -1});  // front (facing -Z)
-  b.panel({0, 0, h}, {-h, 0, 0}, {0, h, 0}, {0, 0, 1});   // back
-  b.panel({h, 0, 0}, {0, 0, h}, {0, h, 0}, {1, 0, 0});    // right
+  b.panel({0, 0, -h}, {h, 0, 0}, {0, h, 0}, {0, 0, -1});   // front (facing -Z)
+  b.panel({0, 0, h}, {-h, 0, 0}, {0, h, 0}, {0, 0, 1});    // back
+  b.panel({h, 0, 0}, {0, 0, h}, {0, h, 0}, {1, 0, 0});     // right
   b.panel({-h, 0, 0}, {0, 0, -h}, {0, h, 0}, {-1, 0, 0});  // left
-  b.panel({0, h, 0}, {h, 0, 0}, {0, 0, h}, {0, 1, 0});    // top
+  b.panel({0, h, 0}, {h, 0, 0}, {0, 0, h}, {0, 1, 0});     // top
   b.panel({0, -h, 0}, {h, 0, 0}, {0, 0, -h}, {0, -1, 0});  // bottom
 }
 
@@ -137,20 +136,29 @@ void makeCapsule(Builder& b) {
   const float r = 0.5f;
   const int cap = kRings / 2;
   // Bottom hemisphere, side, top hemisphere; v runs over the whole height of 2.
-  b.lathe(kSegments, cap, [r](float t, Vec2& rh, Vec2& n) {
-    const float polar = (t - 1) * kPi / 2;
-    n = {std::cos(polar), std::sin(polar)};
-    rh = {r * n.x, -0.5f + r * n.y};
-  }, 0.0f, 0.25f);
-  b.lathe(kSegments, 1, [r](float t, Vec2& rh, Vec2& n) {
-    n = {1, 0};
-    rh = {r, -0.5f + t};
-  }, 0.25f, 0.75f);
-  b.lathe(kSegments, cap, [r](float t, Vec2& rh, Vec2& n) {
-    const float polar = t * kPi / 2;
-    n = {std::cos(polar), std::sin(polar)};
-    rh = {r * n.x, 0.5f + r * n.y};
-  }, 0.75f, 1.0f);
+  b.lathe(
+      kSegments, cap,
+      [r](float t, Vec2& rh, Vec2& n) {
+        const float polar = (t - 1) * kPi / 2;
+        n = {std::cos(polar), std::sin(polar)};
+        rh = {r * n.x, -0.5f + r * n.y};
+      },
+      0.0f, 0.25f);
+  b.lathe(
+      kSegments, 1,
+      [r](float t, Vec2& rh, Vec2& n) {
+        n = {1, 0};
+        rh = {r, -0.5f + t};
+      },
+      0.25f, 0.75f);
+  b.lathe(
+      kSegments, cap,
+      [r](float t, Vec2& rh, Vec2& n) {
+        const float polar = t * kPi / 2;
+        n = {std::cos(polar), std::sin(polar)};
+        rh = {r * n.x, 0.5f + r * n.y};
+      },
+      0.75f, 1.0f);
 }
 
 void makeCylinder(Builder& b) {
@@ -188,7 +196,7 @@ std::shared_ptr<Mesh> Mesh::load(const std::string& key) {
   if (key.rfind(kPrefix, 0) == 0) {
     const std::string kind = key.substr(kPrefix.size());
     static const std::pair<const char*, void (*)(Builder&)> kShapes[] = {
-        {"box", makeBox},   {"sphere", makeSphere}, {"capsule", makeCapsule},
+        {"box", makeBox},           {"sphere", makeSphere}, {"capsule", makeCapsule},
         {"cylinder", makeCylinder}, {"plane", makePlane},   {"quad", makeQuad},
     };
     for (const auto& [name, make] : kShapes) {

@@ -23,12 +23,18 @@ Tables& tables() {
 
 const char* argKindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "nothing";
-    case ArgKind::Bool: return "true/false";
-    case ArgKind::Int: return "a whole number";
-    case ArgKind::Float: return "a number";
-    case ArgKind::String: return "a text";
-    case ArgKind::Object: return "a reference";
+    case ArgKind::None:
+      return "nothing";
+    case ArgKind::Bool:
+      return "true/false";
+    case ArgKind::Int:
+      return "a whole number";
+    case ArgKind::Float:
+      return "a number";
+    case ArgKind::String:
+      return "a text";
+    case ArgKind::Object:
+      return "a reference";
   }
   return "?";
 }

@@ -165,7 +165,7 @@ struct ArgTraits<std::string> {
   }
 };
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct ArgTraits<T> {
   static constexpr ArgKind kind = ArgKind::Int;
   static T from(const Value& v) { return static_cast<T>(ArgTraits<int>::from(v)); }
@@ -230,9 +230,8 @@ class ClassBuilder {
   template <class R, class A>
   ClassBuilder& operation(const char* name, R (T::*fn)(A)) {
     using P = detail::Plain<A>;
-    info_.operations_.push_back({name, detail::ArgTraits<P>::kind, [fn](Object& o, const Value& v) {
-                                   (cast(o).*fn)(detail::ArgTraits<P>::from(v));
-                                 }});
+    info_.operations_.push_back({name, detail::ArgTraits<P>::kind,
+                                 [fn](Object& o, const Value& v) { (cast(o).*fn)(detail::ArgTraits<P>::from(v)); }});
     return *this;
   }
   // Any callable taking (T&) or (T&, const Value&): for engine operations with their own argument rules.
@@ -254,7 +253,11 @@ void checkRange(const M& value, const Range& range, LoadContext& ctx) {
       ctx.fail("must be " + range.describe() + ", found " + Range::text(static_cast<double>(value)));
   } else if constexpr (std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> || std::is_same_v<M, Vec4>) {
     for (int i = 0; i < M::length(); ++i) checkRange(value[i], range, ctx);
-  } else if constexpr (requires { typename M::value_type; value.size(); } && !std::is_same_v<M, std::string>) {
+  } else if constexpr (requires {
+                         typename M::value_type;
+                         value.size();
+                       } &&
+                       !std::is_same_v<M, std::string>) {
     for (const auto& element : value) checkRange(element, range, ctx);
   }
 }
@@ -447,12 +450,13 @@ class StructFields {
  public:
   template <class M>
   StructFields& field(const char* name, M S::*member, Range range = {}) {
-    entries_.push_back({name,
-                        [member, range](const DataNode& n, S& s, LoadContext& ctx) {
-                          FieldCodec<M>::read(n, s.*member, ctx);
-                          checkRange(s.*member, range, ctx);
-                        },
-                        [member](const S& a, S& b, const CloneContext& ctx) { FieldCodec<M>::copy(a.*member, b.*member, ctx); }});
+    entries_.push_back(
+        {name,
+         [member, range](const DataNode& n, S& s, LoadContext& ctx) {
+           FieldCodec<M>::read(n, s.*member, ctx);
+           checkRange(s.*member, range, ctx);
+         },
+         [member](const S& a, S& b, const CloneContext& ctx) { FieldCodec<M>::copy(a.*member, b.*member, ctx); }});
     return *this;
   }
   struct Entry {
@@ -464,7 +468,9 @@ class StructFields {
 };
 
 template <class S>
-concept DescribedStruct = requires(StructFields<S>& f) { S::describe(f); };
+concept DescribedStruct = requires(StructFields<S>& f) {
+  S::describe(f);
+};
 
 template <DescribedStruct S>
 struct FieldCodec<S> {

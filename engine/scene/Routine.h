@@ -103,9 +103,7 @@ struct Wait {
   explicit Wait(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const {
-    detail::suspendOn(h, WaitKind::Scaled, detail::scaledNow() + seconds);
-  }
+  void await_suspend(Routine::Handle h) const { detail::suspendOn(h, WaitKind::Scaled, detail::scaledNow() + seconds); }
   void await_resume() const noexcept {}
 };
 

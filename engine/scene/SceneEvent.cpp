@@ -50,7 +50,8 @@ Value readConstant(const DataNode& n, ArgKind kind, LoadContext& ctx) {
     case ArgKind::String:
       if (!n.isString()) ctx.fail("the argument must be a text");
       return n.asString();
-    case ArgKind::Object: break;  // references resolve later
+    case ArgKind::Object:
+      break;  // references resolve later
   }
   return Value{};
 }

@@ -15,10 +15,10 @@
 namespace engine {
 
 struct EventBinding {
-  Ref<Object> target;               // the component, or the scene object for object operations
+  Ref<Object> target;  // the component, or the scene object for object operations
   const OperationInfo* op = nullptr;
-  Value arg;                        // empty: the event's own argument, if it has one
-  std::string description;          // "door/IT_DoorAnim.Abrir", for messages
+  Value arg;                // empty: the event's own argument, if it has one
+  std::string description;  // "door/IT_DoorAnim.Abrir", for messages
 };
 
 namespace detail {

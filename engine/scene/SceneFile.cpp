@@ -115,9 +115,9 @@ class SceneBuilder : public LoadContext {
   }
 
   void readObjectKeys(const DataNode& node, SceneObject& obj) {
-    static const std::vector<std::string> known = {"id",       "name",       "tag",      "layer",    "active",
-                                                   "static",   "position",   "rotation", "scale",    "components",
-                                                   "children", "template",   "overrides"};
+    static const std::vector<std::string> known = {"id",       "name",     "tag",      "layer", "active",
+                                                   "static",   "position", "rotation", "scale", "components",
+                                                   "children", "template", "overrides"};
     for (const auto& key : node.keys())
       if (std::find(known.begin(), known.end(), key) == known.end()) fail("unknown key \"" + excerpt(key) + "\"");
     if (node.has("id")) {
@@ -245,8 +245,10 @@ class SceneBuilder : public LoadContext {
         target = findPath(worldRoots, f.id);
       }
       if (!target && f.optional) {
-        if (f.assignObject) f.assignObject(nullptr);
-        else f.assignComponent(nullptr);
+        if (f.assignObject)
+          f.assignObject(nullptr);
+        else
+          f.assignComponent(nullptr);
         continue;
       }
       if (!target) failAt(f.where, "no object at the scene path \"" + f.id + "\"");
@@ -347,7 +349,8 @@ class SceneBuilder : public LoadContext {
     }
     Component* found = nullptr;
     for (const auto& c : target->components_) {
-      const bool byName = !f.component.empty() && c->classInfo() && c->classInfo()->derivesFrom(*Registry::find(f.component));
+      const bool byName =
+          !f.component.empty() && c->classInfo() && c->classInfo()->derivesFrom(*Registry::find(f.component));
       const bool byType = f.component.empty() && isA(*c, *f.type);
       if (byName || byType) {
         found = c.get();
@@ -429,8 +432,8 @@ class SceneBuilder : public LoadContext {
   int depth_ = 0;  // objects open above the one being built, templates' included
   std::size_t ownCount_ = 0;
   std::size_t* objectCount_ = &ownCount_;  // shared with the builders of the templates inside
-  SceneBuilder* top_;                    // the builder of the whole load, which resolves scene paths
-  std::vector<std::string> outerFiles_;  // the files whose templates are being built into this one
+  SceneBuilder* top_;                      // the builder of the whole load, which resolves scene paths
+  std::vector<std::string> outerFiles_;    // the files whose templates are being built into this one
   std::string objectPath_, override_, component_, field_;
   const Component* reading_ = nullptr;
   std::map<std::string, SceneObject*> ids_;
@@ -489,38 +492,38 @@ class CloneMap : public CloneContext {
 }  // namespace
 
 SceneObject& World::cloneInto(const SceneObject& original, SceneObject* parent, const Vec3* position,
-                             const Quat* rotation) {
+                              const Quat* rotation) {
   CloneMap map;
   std::vector<std::pair<const Component*, Component*>> pairs;
-  std::function<std::unique_ptr<SceneObject>(const SceneObject&, SceneObject*)> copyTree =
-      [&](const SceneObject& src, SceneObject* newParent) {
-        auto dst = makeDetached(src.name_);
-        dst->tag_ = src.tag_;
-        dst->layer_ = src.layer_;
-        dst->static_ = src.static_;
-        dst->activeSelf_ = src.activeSelf_;
-        dst->transform_.localPosition_ = src.transform_.localPosition_;
-        dst->transform_.localRotation_ = src.transform_.localRotation_;
-        dst->transform_.localScale_ = src.transform_.localScale_;
-        dst->parent_ = newParent;
-        map.map[&src] = dst.get();
-        // Whatever is still there is copied, also what is to be destroyed at the end of this frame.
-        for (const auto& c : src.components_) {
-          const ClassInfo* info = c->classInfo();
-          if (!info || !info->creatable()) {
-            log::warning("\"" + src.path() + "\": " + c->className() + " is not registered and is not copied");
-            continue;
-          }
-          std::unique_ptr<Component> copy = info->create();
-          copy->enabled_ = c->enabled_;
-          copy->object_ = dst.get();
-          map.map[c.get()] = copy.get();
-          pairs.emplace_back(c.get(), copy.get());
-          dst->components_.push_back(std::move(copy));
-        }
-        for (const auto& child : src.children_) dst->children_.push_back(copyTree(*child, dst.get()));
-        return dst;
-      };
+  std::function<std::unique_ptr<SceneObject>(const SceneObject&, SceneObject*)> copyTree = [&](const SceneObject& src,
+                                                                                               SceneObject* newParent) {
+    auto dst = makeDetached(src.name_);
+    dst->tag_ = src.tag_;
+    dst->layer_ = src.layer_;
+    dst->static_ = src.static_;
+    dst->activeSelf_ = src.activeSelf_;
+    dst->transform_.localPosition_ = src.transform_.localPosition_;
+    dst->transform_.localRotation_ = src.transform_.localRotation_;
+    dst->transform_.localScale_ = src.transform_.localScale_;
+    dst->parent_ = newParent;
+    map.map[&src] = dst.get();
+    // Whatever is still there is copied, also what is to be destroyed at the end of this frame.
+    for (const auto& c : src.components_) {
+      const ClassInfo* info = c->classInfo();
+      if (!info || !info->creatable()) {
+        log::warning("\"" + src.path() + "\": " + c->className() + " is not registered and is not copied");
+        continue;
+      }
+      std::unique_ptr<Component> copy = info->create();
+      copy->enabled_ = c->enabled_;
+      copy->object_ = dst.get();
+      map.map[c.get()] = copy.get();
+      pairs.emplace_back(c.get(), copy.get());
+      dst->components_.push_back(std::move(copy));
+    }
+    for (const auto& child : src.children_) dst->children_.push_back(copyTree(*child, dst.get()));
+    return dst;
+  };
   auto root = copyTree(original, parent);
   for (auto& [src, dst] : pairs)
     for (const FieldInfo* f : src->classInfo()->allFields()) f->copy(*src, *dst, map);

@@ -184,9 +184,7 @@ void Transform::setSiblingIndex(int index) {
   owner_.world_.touchStructure();
 }
 
-void Transform::setAsLastSibling() {
-  setSiblingIndex(static_cast<int>(owner_.world_.siblingsOf(owner_).size()) - 1);
-}
+void Transform::setAsLastSibling() { setSiblingIndex(static_cast<int>(owner_.world_.siblingsOf(owner_).size()) - 1); }
 
 // ---------------------------------------------------------------- SceneObject
 

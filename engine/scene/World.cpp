@@ -130,7 +130,8 @@ struct World::Scheduler {
       case WaitKind::Scaled:
         return phase == WaitKind::Frame && frame > r.sinceFrame && Time::time() + kTimeEpsilon >= r.until;
       case WaitKind::Realtime:
-        return phase == WaitKind::Frame && frame > r.sinceFrame && Time::realtimeSinceStartup() + kTimeEpsilon >= r.until;
+        return phase == WaitKind::Frame && frame > r.sinceFrame &&
+               Time::realtimeSinceStartup() + kTimeEpsilon >= r.until;
       case WaitKind::Frame:
         return phase == WaitKind::Frame && frame > r.sinceFrame;
       case WaitKind::Condition:
@@ -192,8 +193,8 @@ void Component::invokeRepeating(const std::string& operation, float delay, float
     return;
   }
   invoked_ = true;
-  world().scheduler().calls.push_back({Ref<Component>(this), this, operation, Time::time() + std::max(0.0f, delay),
-                                       static_cast<double>(repeat)});
+  world().scheduler().calls.push_back(
+      {Ref<Component>(this), this, operation, Time::time() + std::max(0.0f, delay), static_cast<double>(repeat)});
 }
 
 void Component::cancelInvoke() {
@@ -853,7 +854,8 @@ BuildList BuildList::load(const std::string& contentRoot) {
   DataDocument doc = DataDocument::load(path);
   BuildList list;
   DataNode scenes = doc.root()["scenes"];
-  if (!scenes.isArray() || scenes.size() == 0) throw ContentError(path + ": \"scenes\" must list at least one scene file");
+  if (!scenes.isArray() || scenes.size() == 0)
+    throw ContentError(path + ": \"scenes\" must list at least one scene file");
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     if (!scenes[i].isString()) throw ContentError(path + ": scene " + std::to_string(i) + " is not a file name");
     const std::string rel = scenes[i].asString();

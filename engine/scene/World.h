@@ -272,8 +272,7 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> buildSceneFile(const std::string& path);
   void stepAsyncLoad();
   std::string resolveScenePath(const std::string& nameOrPath, std::string& nameOut) const;
-  SceneObject& cloneInto(const SceneObject& original, SceneObject* parent, const Vec3* position,
-                         const Quat* rotation);
+  SceneObject& cloneInto(const SceneObject& original, SceneObject* parent, const Vec3* position, const Quat* rotation);
 
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::vector<std::unique_ptr<SceneObject>> roots_;

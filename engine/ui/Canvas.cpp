@@ -96,7 +96,8 @@ std::vector<Canvas*> Canvas::rootCanvases() {
   // The first canvas of each object speaks for it.
   for (Canvas* c : w->enabledComponents<Canvas>())
     if (c->object().getComponent<Canvas>() == c && c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 

@@ -28,9 +28,9 @@ class Canvas : public Component {
  public:
   int sortingOrder = 0;
   CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
-  float scaleFactor = 1;                // ConstantPixelSize: pixels per canvas unit
+  float scaleFactor = 1;               // ConstantPixelSize: pixels per canvas unit
   Vec2 referenceResolution{800, 600};  // ScaleWithScreenSize: the screen the layout was made for, pixels
-  float matchWidthOrHeight = 0;         // ScaleWithScreenSize: 0 width ... 1 height
+  float matchWidthOrHeight = 0;        // ScaleWithScreenSize: 0 width ... 1 height
 
   bool isRootCanvas() const;
   // Pixels per canvas unit (for a nested canvas, that of its root).

@@ -184,13 +184,14 @@ void EventSystem::press(PointerEventData& data, SceneObject* hit) {
   if (handlerObject<SelectHandler>(hit) != selected_.get()) setSelected(nullptr);
   if (data.pointerEnter.get() != hit) enterExit(data, hit);
 
-  SceneObject* pressed = executeHierarchy<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.onPointerDown(data); });
+  SceneObject* pressed =
+      executeHierarchy<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.onPointerDown(data); });
   if (!pressed) pressed = handlerObject<PointerClickHandler>(hit);
   data.pointerPress = pressed;
   data.rawPointerPress = hit;
   data.pointerDrag = handlerObject<DragHandler>(hit);
-  executeOn<InitializePotentialDragHandler>(data.pointerDrag.get(),
-                                            [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(data); });
+  executeOn<InitializePotentialDragHandler>(
+      data.pointerDrag.get(), [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(data); });
   tap(hit, data.position);
 }
 

@@ -9,7 +9,16 @@
 
 namespace engine {
 
-enum class PointerEventKind { PointerDown, PointerUp, PointerClick, PointerEnter, PointerExit, BeginDrag, Drag, EndDrag };
+enum class PointerEventKind {
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  PointerEnter,
+  PointerExit,
+  BeginDrag,
+  Drag,
+  EndDrag
+};
 
 class EventTrigger : public Component,
                      public PointerDownHandler,

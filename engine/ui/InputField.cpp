@@ -21,7 +21,8 @@ struct InputFieldFields {
 };
 
 namespace {
-const RegisterEnum<InputContentType> contentNames({"Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Pin"});
+const RegisterEnum<InputContentType> contentNames({"Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric",
+                                                   "Pin"});
 const ComponentClass<InputField> registration("InputField", InputFieldFields::describe);
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -32,9 +33,12 @@ char InputField::validate(InputContentType type, const std::string& text, int po
   const auto u = static_cast<unsigned char>(c);
   if (u < 32 || u >= 127) return 0;  // control characters and anything outside ASCII
   switch (type) {
-    case InputContentType::Standard: return c;
-    case InputContentType::Pin: return isDigit(c) ? c : 0;
-    case InputContentType::Alphanumeric: return isDigit(c) || isLetter(c) ? c : 0;
+    case InputContentType::Standard:
+      return c;
+    case InputContentType::Pin:
+      return isDigit(c) ? c : 0;
+    case InputContentType::Alphanumeric:
+      return isDigit(c) || isLetter(c) ? c : 0;
     case InputContentType::IntegerNumber:
     case InputContentType::DecimalNumber: {
       if (isDigit(c)) return position == 0 && !text.empty() && text[0] == '-' ? 0 : c;

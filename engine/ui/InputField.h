@@ -26,7 +26,7 @@ enum class InputContentType { Standard, IntegerNumber, DecimalNumber, Alphanumer
 
 class InputField : public Selectable, public PointerClickHandler {
  public:
-  Ref<Text> textComponent;  // shows the text
+  Ref<Text> textComponent;   // shows the text
   Ref<Graphic> placeholder;  // shown while the text is empty
   int characterLimit = 0;
   InputContentType contentType = InputContentType::Standard;

@@ -233,7 +233,8 @@ void ScrollRect::updateScrollbars() {
   for (int a = 0; a < 2; ++a) {
     Scrollbar* bar = bars[a];
     if (!bar) continue;
-    const float size = cb.size()[a] > 0 ? std::clamp((vb.size()[a] - std::abs(offset[a])) / cb.size()[a], 0.0f, 1.0f) : 1.0f;
+    const float size =
+        cb.size()[a] > 0 ? std::clamp((vb.size()[a] - std::abs(offset[a])) / cb.size()[a], 0.0f, 1.0f) : 1.0f;
     bar->setSize(size);
     bar->setValue(normalized(a));
   }

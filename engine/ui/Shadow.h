@@ -8,7 +8,7 @@ namespace engine {
 class Shadow : public Component {
  public:
   Color effectColor{0, 0, 0, 0.5f};
-  Vec2 effectDistance{1, -1};  // canvas units
+  Vec2 effectDistance{1, -1};   // canvas units
   bool useGraphicAlpha = true;  // the shadow's alpha is also multiplied by the graphic's
 };
 

@@ -12,9 +12,7 @@ void ES_Datos_Controlador::Inicializar() {
   }
 }
 
-void ES_Datos_Controlador::GuardarPaquete() {
-  Guardado::GuardarApartando(llaveDatos, datos, ilegible_);
-}
+void ES_Datos_Controlador::GuardarPaquete() { Guardado::GuardarApartando(llaveDatos, datos, ilegible_); }
 
 void ES_Datos_Controlador::CargarPaquete() {
   if (auto cargado = Guardado::CargarOConservar<ES_Datos>(llaveDatos, ilegible_)) datos = std::move(*cargado);

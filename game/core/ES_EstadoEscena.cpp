@@ -14,6 +14,4 @@ static const engine::ComponentClass<ES_EstadoEscena> registration("ES_EstadoEsce
   c.operation("RestarVida", &ES_EstadoEscena::RestarVida);
 });
 
-void ES_EstadoEscena::awake() {
-  estadoEscena = this;
-}
+void ES_EstadoEscena::awake() { estadoEscena = this; }

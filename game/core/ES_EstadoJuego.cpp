@@ -28,9 +28,7 @@ ES_Datos_Controlador& ES_EstadoJuego::DatosControlador() {
   return *datosControlador_;
 }
 
-ES_Datos_Contenido* ES_EstadoJuego::DatosContenido() const {
-  return datosContenido_.get();
-}
+ES_Datos_Contenido* ES_EstadoJuego::DatosContenido() const { return datosContenido_.get(); }
 
 void ES_EstadoJuego::awake() {
   if (!estadoJuego) {

@@ -25,9 +25,7 @@ void ES_ExtrasSkin::awake() {
   if (renderizador) materiales = renderizador->materials();
 }
 
-void ES_ExtrasSkin::start() {
-  Cargar_Skin();
-}
+void ES_ExtrasSkin::start() { Cargar_Skin(); }
 
 void ES_ExtrasSkin::Cargar_Skin() {
   ES_EstadoJuego* estado = ES_EstadoJuego::estadoJuego.get();

@@ -11,9 +11,7 @@ static const engine::ComponentClass<EX_CopiarTransform_Eje_Y> registration("EX_C
 });
 
 namespace {
-engine::Quat soloRumbo(const engine::Transform& t) {
-  return engine::math::euler(0, t.eulerAngles().y, 0);
-}
+engine::Quat soloRumbo(const engine::Transform& t) { return engine::math::euler(0, t.eulerAngles().y, 0); }
 }  // namespace
 
 void EX_CopiarTransform_Eje_Y::Copiar(const engine::Ref<engine::SceneObject>& fuentePosicion) {

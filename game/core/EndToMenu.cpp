@@ -10,13 +10,9 @@ static const engine::ComponentClass<EndToMenu> registration("EndToMenu", [](auto
   c.operation("GoToMenushkaBefore", &EndToMenu::GoToMenushkaBefore);
 });
 
-void EndToMenu::GoToMenushka() {
-  ES_EscenaCargando::CargarConPanel(ES_Escenas::MenuFinal);
-}
+void EndToMenu::GoToMenushka() { ES_EscenaCargando::CargarConPanel(ES_Escenas::MenuFinal); }
 
-void EndToMenu::GoToMenushkaBefore() {
-  startRoutine(IrAlMenuTrasEspera());
-}
+void EndToMenu::GoToMenushkaBefore() { startRoutine(IrAlMenuTrasEspera()); }
 
 engine::Routine EndToMenu::IrAlMenuTrasEspera() {
   co_await engine::Wait(OmgDelay);

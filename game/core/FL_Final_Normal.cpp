@@ -57,17 +57,11 @@ void FL_Final_Normal::ReproducirCorriendoConcreto() {
   desvanecerCorriendo_ = true;
 }
 
-void FL_Final_Normal::Boom() {
-  reproducir(boom);
-}
+void FL_Final_Normal::Boom() { reproducir(boom); }
 
-void FL_Final_Normal::ReproducirSuspenso() {
-  reproducir(suspenso);
-}
+void FL_Final_Normal::ReproducirSuspenso() { reproducir(suspenso); }
 
-void FL_Final_Normal::ReproducirVozFinal() {
-  reproducir(vozFinal);
-}
+void FL_Final_Normal::ReproducirVozFinal() { reproducir(vozFinal); }
 
 void FL_Final_Normal::CambiarToma() {
   // The door lies fallen after the cut.
@@ -84,6 +78,4 @@ void FL_Final_Normal::ActivarCanvas() {
   invoke("RedireccionarEscenaMenu", kEsperaMenu);
 }
 
-void FL_Final_Normal::RedireccionarEscenaMenu() {
-  ES_EscenaCargando::CargarConPanel(ES_Escenas::MenuFinal);
-}
+void FL_Final_Normal::RedireccionarEscenaMenu() { ES_EscenaCargando::CargarConPanel(ES_Escenas::MenuFinal); }

@@ -33,13 +33,9 @@ class RelojDelMotor final : public FrameRateManager::Reloj {
 
 }  // namespace
 
-std::shared_ptr<FrameRateManager::Reloj> FrameRateManager::RelojReal() {
-  return std::make_shared<RelojDeMaquina>();
-}
+std::shared_ptr<FrameRateManager::Reloj> FrameRateManager::RelojReal() { return std::make_shared<RelojDeMaquina>(); }
 
-std::shared_ptr<FrameRateManager::Reloj> FrameRateManager::RelojMotor() {
-  return std::make_shared<RelojDelMotor>();
-}
+std::shared_ptr<FrameRateManager::Reloj> FrameRateManager::RelojMotor() { return std::make_shared<RelojDelMotor>(); }
 
 void FrameRateManager::awake() {
   if (!reloj_) reloj_ = engine::Application::headless() ? RelojMotor() : RelojReal();

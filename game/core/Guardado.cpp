@@ -8,9 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/core/FileRead.h"
 #include "engine/app/Application.h"
 #include "engine/app/AtomicFile.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -131,9 +131,7 @@ class Lector {
   std::size_t inicio_ = 0;
 };
 
-std::string errnoTexto() {
-  return std::strerror(errno);
-}
+std::string errnoTexto() { return std::strerror(errno); }
 
 }  // namespace
 
@@ -301,9 +299,7 @@ std::optional<std::vector<Guardado::Valor>> Guardado::DecodificarFlujo(const Cla
 
 // ---------------------------------------------------------------- files
 
-std::string Guardado::Ruta() {
-  return engine::Application::dataPath();
-}
+std::string Guardado::Ruta() { return engine::Application::dataPath(); }
 
 std::string Guardado::RutaDe(const std::string& llave) {
   const std::string carpeta = Ruta();

@@ -22,6 +22,8 @@
 //   bool Valido() const;  // the loaded values make sense (array sizes, index ranges)
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -29,8 +31,6 @@
 #include <string_view>
 #include <utility>
 #include <variant>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "game/core/Archivo.h"
@@ -95,8 +95,8 @@ class Guardado {
     template <class M>
     Campos& add(const char* nombre, TipoMiembro tipo, M T::*m) {
       clase.miembros.push_back({nombre, tipo});
-      accesos.push_back({[m](const T& r) { return Valor(r.*m); },
-                         [m](T& r, Valor&& v) { r.*m = std::get<M>(std::move(v)); }});
+      accesos.push_back(
+          {[m](const T& r) { return Valor(r.*m); }, [m](T& r, Valor&& v) { r.*m = std::get<M>(std::move(v)); }});
       return *this;
     }
   };

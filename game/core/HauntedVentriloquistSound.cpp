@@ -11,22 +11,16 @@ static const engine::ComponentClass<HauntedVentriloquistSound> registration("Hau
   c.field("etapa", &HauntedVentriloquistSound::etapa);
 });
 
-void HauntedVentriloquistSound::awake() {
-  fuente = object().getComponent<engine::AudioSource>();
-}
+void HauntedVentriloquistSound::awake() { fuente = object().getComponent<engine::AudioSource>(); }
 
-void HauntedVentriloquistSound::start() {
-  startRoutine(_mecanimSound());
-}
+void HauntedVentriloquistSound::start() { startRoutine(_mecanimSound()); }
 
 engine::Routine HauntedVentriloquistSound::__nextIteration() {
   ++etapa;
   co_await engine::NextFrame();
 }
 
-bool HauntedVentriloquistSound::Silencio() const {
-  return !fuente || !fuente->isPlaying();
-}
+bool HauntedVentriloquistSound::Silencio() const { return !fuente || !fuente->isPlaying(); }
 
 void HauntedVentriloquistSound::PonerClip(int etapaClip) {
   if (fuente && etapaClip < static_cast<int>(sounds.size())) fuente->clip = sounds[static_cast<std::size_t>(etapaClip)];

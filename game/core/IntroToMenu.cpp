@@ -6,9 +6,7 @@
 
 static const engine::ComponentClass<IntroToMenu> registration("IntroToMenu");
 
-void IntroToMenu::start() {
-  startRoutine(IrAlMenu());
-}
+void IntroToMenu::start() { startRoutine(IrAlMenu()); }
 
 engine::Routine IntroToMenu::IrAlMenu() {
   co_await engine::Wait(kEspera);

@@ -21,30 +21,18 @@ static const engine::ComponentClass<QualitySettingsG> registration("QualitySetti
   c.operation("Synchr", &QualitySettingsG::Synchr);
 });
 
-void QualitySettingsG::start() {
-  Synchr();
-}
+void QualitySettingsG::start() { Synchr(); }
 
 void QualitySettingsG::Guardar(std::int32_t indice) {
   engine::StoredSettings::setInt(ES_Claves::Calidad, indice);
   engine::StoredSettings::save();
 }
 
-void QualitySettingsG::SuperLow() {
-  Guardar(0);
-}
-void QualitySettingsG::Low() {
-  Guardar(1);
-}
-void QualitySettingsG::Middle() {
-  Guardar(3);
-}
-void QualitySettingsG::High() {
-  Guardar(4);
-}
-void QualitySettingsG::Ultra() {
-  Guardar(5);
-}
+void QualitySettingsG::SuperLow() { Guardar(0); }
+void QualitySettingsG::Low() { Guardar(1); }
+void QualitySettingsG::Middle() { Guardar(3); }
+void QualitySettingsG::High() { Guardar(4); }
+void QualitySettingsG::Ultra() { Guardar(5); }
 
 void QualitySettingsG::Synchr() {
   if (engine::StoredSettings::has(ES_Claves::Calidad))

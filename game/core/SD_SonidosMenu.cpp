@@ -12,9 +12,7 @@ static const engine::ComponentClass<SD_SonidosMenu> registration("SD_SonidosMenu
   c.field("whoosh", &SD_SonidosMenu::whoosh);
 });
 
-void SD_SonidosMenu::awake() {
-  sonidosMenu = this;
-}
+void SD_SonidosMenu::awake() { sonidosMenu = this; }
 
 void SD_SonidosMenu::ReproducirSonido(const std::shared_ptr<engine::AudioClip>& audioClip, float volumen) {
   engine::AudioSource* fuente = fuente1 && fuente1->isPlaying() ? fuente2.get() : fuente1.get();

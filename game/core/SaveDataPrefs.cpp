@@ -59,9 +59,7 @@ void SaveDataPrefs::start() {
   amazonkaDisablenta.invoke();
 }
 
-void SaveDataPrefs::SynchroneLevels() {
-  invoke("SyncronizeLevelsunch", kEsperaPreparacion);
-}
+void SaveDataPrefs::SynchroneLevels() { invoke("SyncronizeLevelsunch", kEsperaPreparacion); }
 
 void SaveDataPrefs::SyncronizeLevelsunch() {
   if (engine::StoredSettings::has(ES_Claves::Nivel)) levelGame = engine::StoredSettings::getInt(ES_Claves::Nivel);
@@ -128,9 +126,7 @@ void SaveDataPrefs::unchain() {
   guardar(ES_Claves::Unchained, Unchained);
 }
 
-void SaveDataPrefs::TPPlayerToSecretRoof() {
-  startRoutine(Teletransportar());
-}
+void SaveDataPrefs::TPPlayerToSecretRoof() { startRoutine(Teletransportar()); }
 
 engine::Routine SaveDataPrefs::Teletransportar() {
   // The controller owns its object's position while enabled, so it is off while the player moves.

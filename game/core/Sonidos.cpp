@@ -78,6 +78,4 @@ static const engine::ComponentClass<Sonidos> registration("Sonidos", [](auto& c)
   c.field("musicaPersecucion", &Sonidos::musicaPersecucion);
 });
 
-void Sonidos::awake() {
-  sonidos = this;
-}
+void Sonidos::awake() { sonidos = this; }

@@ -12,9 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/ES_Tags.h"
 
-float Utilidades::Angulo(float angulo) {
-  return angulo > 180.0f ? angulo - 360.0f : angulo;
-}
+float Utilidades::Angulo(float angulo) { return angulo > 180.0f ? angulo - 360.0f : angulo; }
 
 engine::Vec3 Utilidades::VectorRandom(engine::Vec3 /*vector*/, float minimo, float maximo, int excluirEje) {
   const float r1 = engine::Random::range(minimo, maximo);

@@ -5,6 +5,4 @@
 
 static const engine::ComponentClass<fps> registration("fps");
 
-void fps::start() {
-  engine::Application::setTargetFrameRate(kFotogramasPorSegundo);
-}
+void fps::start() { engine::Application::setTargetFrameRate(kFotogramasPorSegundo); }

@@ -8,18 +8,14 @@ static const engine::ComponentClass<IT_Cartera> registration("IT_Cartera", [](au
   c.operation("Quitar_ElementoEnUso", &IT_Cartera::Quitar_ElementoEnUso);
 });
 
-void IT_Cartera::awake() {
-  cartera_ = this;
-}
+void IT_Cartera::awake() { cartera_ = this; }
 
 void IT_Cartera::Vaciar() {
   elementoEnCartera_.reset();
   elementoEnUso_.reset();
 }
 
-bool IT_Cartera::ContieneAlgo() const {
-  return elementoEnCartera_ || elementoEnUso_;
-}
+bool IT_Cartera::ContieneAlgo() const { return elementoEnCartera_ || elementoEnUso_; }
 
 bool IT_Cartera::Contiene(const IT_Interactivo* i) const {
   // A door or puzzle without a sample of its key has no class to compare: nothing matches it.

@@ -147,9 +147,7 @@ void IT_DoorAnim::fixedUpdate() {
     if (engine::Collider* hoja = collider.get()) hoja->isTrigger = true;
 }
 
-void IT_DoorAnim::update() {
-  ComprobarSolidez(collider.get());
-}
+void IT_DoorAnim::update() { ComprobarSolidez(collider.get()); }
 
 bool IT_DoorAnim::InformarEnemigo(const std::string& etiqueta) {
   // Only the first enemy opens animated doors.

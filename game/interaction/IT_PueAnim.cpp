@@ -43,6 +43,4 @@ void IT_PueAnim::Abrir_PuertaBezZamka() {
   CerrojoAbierto();
 }
 
-void IT_PueAnim::fixedUpdate() {
-  Girar(duracionGiro);
-}
+void IT_PueAnim::fixedUpdate() { Girar(duracionGiro); }

@@ -132,9 +132,7 @@ void IT_Puerta::fixedUpdate() {
     if (engine::Collider* hoja = colliderPuerta.get()) hoja->isTrigger = true;
 }
 
-void IT_Puerta::update() {
-  ComprobarSolidez(colliderPuerta.get());
-}
+void IT_Puerta::update() { ComprobarSolidez(colliderPuerta.get()); }
 
 bool IT_Puerta::InformarEnemigo(const std::string& etiqueta) {
   if (etiqueta == ES_Tags::Enemigo) {

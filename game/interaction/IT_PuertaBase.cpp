@@ -61,9 +61,7 @@ float smoothStep(float desde, float hasta, float t) {
 
 }  // namespace
 
-float IT_PuertaBase::Normalizar(float g) {
-  return g > 180 ? g - 360 : g;
-}
+float IT_PuertaBase::Normalizar(float g) { return g > 180 ? g - 360 : g; }
 
 void IT_PuertaBase::awake() {
   // An enemy switched off at the start (the second one, before the level calls for her) is still told.
@@ -71,9 +69,7 @@ void IT_PuertaBase::awake() {
   if (!navMeshObstacle) navMeshObstacle = object().getComponent<engine::NavObstacle>();
 }
 
-void IT_PuertaBase::onEnable() {
-  VisibleParaMano = visibleParaMano;
-}
+void IT_PuertaBase::onEnable() { VisibleParaMano = visibleParaMano; }
 
 void IT_PuertaBase::start() {
   const engine::Vec3 a = transform().localEulerAngles();
@@ -105,13 +101,9 @@ engine::Vec3 IT_PuertaBase::ObtenerRotacion() {
   return r;
 }
 
-void IT_PuertaBase::Interaccionar(Accion accion, bool seSolto) {
-  Tocar(accion, seSolto, true);
-}
+void IT_PuertaBase::Interaccionar(Accion accion, bool seSolto) { Tocar(accion, seSolto, true); }
 
-void IT_PuertaBase::Interaccionar_Enemigo() {
-  Tocar(Accion::Recoger, false, false);
-}
+void IT_PuertaBase::Interaccionar_Enemigo() { Tocar(Accion::Recoger, false, false); }
 
 void IT_PuertaBase::Tocar(Accion accion, bool seSolto, bool delJugador) {
   if (OJ_Posicion* spot = posicion.get()) spot->Interaccionar();

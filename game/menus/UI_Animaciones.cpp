@@ -16,7 +16,7 @@ void UI_Animaciones::Efecto_Alfa_Interpolacion(engine::Image* imagen, float tran
 }
 
 engine::Routine UI_Animaciones::Alfa_Interpolacion(engine::Ref<engine::Image> imagen, float transparencia,
-                                                  float velocidad) {
+                                                   float velocidad) {
   while (imagen && std::abs(imagen->color.w - transparencia) > kCerca) {
     imagen->color.w += (transparencia - imagen->color.w) * velocidad * engine::Time::deltaTime();
     co_await engine::NextFrame();

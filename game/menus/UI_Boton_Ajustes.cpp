@@ -11,10 +11,12 @@ static const engine::ComponentClass<UI_Boton_Ajustes> registration("UI_Boton_Aju
 
 void UI_Boton_Ajustes::Abrir_Ajustes() {
   if (ajustes) ajustes->setActive(true);
-  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get()) sonidos->ReproducirSonido(sonidos->seleccionar_1, 0.6f);
+  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get())
+    sonidos->ReproducirSonido(sonidos->seleccionar_1, 0.6f);
 }
 
 void UI_Boton_Ajustes::Cerrar_Ajustes() {
   if (ajustes) ajustes->setActive(false);
-  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get()) sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.8f);
+  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get())
+    sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.8f);
 }

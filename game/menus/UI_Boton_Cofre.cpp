@@ -17,8 +17,8 @@ static const engine::ComponentClass<UI_Boton_Cofre> registration("UI_Boton_Cofre
 void UI_Boton_Cofre::start() {
   Consultar_TodasLasSkins();
   if (visualizadorSkins)
-    escucha_ = visualizadorSkins->visualizador_Skins_Aplicar_Cambios.addListener(
-        [self = engine::Ref<UI_Boton_Cofre>(this)] {
+    escucha_ =
+        visualizadorSkins->visualizador_Skins_Aplicar_Cambios.addListener([self = engine::Ref<UI_Boton_Cofre>(this)] {
           if (self) self->Consultar_TodasLasSkins();
         });
 }

@@ -33,8 +33,8 @@ void UI_Boton_Empezar::CerrarPanelCredits() {
   Cambiar(rutinaCerrarCredits, rutinaAbrirCredits, canvasGroupCredits.get(), canvasGroupInicio.get());
 }
 
-void UI_Boton_Empezar::Cambiar(engine::RoutineHandle& nueva, engine::RoutineHandle& otra,
-                               engine::CanvasGroup* saliente, engine::CanvasGroup* entrante) {
+void UI_Boton_Empezar::Cambiar(engine::RoutineHandle& nueva, engine::RoutineHandle& otra, engine::CanvasGroup* saliente,
+                               engine::CanvasGroup* entrante) {
   stopRoutine(nueva);
   stopRoutine(otra);
   otra = {};
@@ -42,7 +42,7 @@ void UI_Boton_Empezar::Cambiar(engine::RoutineHandle& nueva, engine::RoutineHand
 }
 
 engine::Routine UI_Boton_Empezar::Fundido(engine::Ref<engine::CanvasGroup> saliente,
-                                         engine::Ref<engine::CanvasGroup> entrante) {
+                                          engine::Ref<engine::CanvasGroup> entrante) {
   if (saliente) saliente->blocksRaycasts = false;
   if (entrante) entrante->blocksRaycasts = true;
   const float desde = saliente ? saliente->alpha : 0.0f;

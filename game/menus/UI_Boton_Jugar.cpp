@@ -31,6 +31,7 @@ engine::Routine UI_Boton_Jugar::Cargar() {
     cargadorEscena->CargarEscenaAsyncronica(ES_Escenas::Juego);
   else
     engine::log::warning("UI_Boton_Jugar: no loading panel to load the game with");
-  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get()) sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.8f);
+  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get())
+    sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.8f);
   co_await engine::NextFrame();
 }

@@ -41,6 +41,7 @@ void UI_Boton_Tienda::CerrarTienda() {
   }
   tiendaAbierta = false;
   if (camaraDesactivar) camaraDesactivar->cullingMask = 1;
-  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get()) sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.6f);
+  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get())
+    sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.6f);
   if (audioMixerGroup) audioMixerGroup->audioMixer().setFloat(ES_Mezclador::VolumenMenu, kVolumenCerrada);
 }

@@ -82,7 +82,8 @@ void UI_Diapositivas::CargarEscenaPrincipal() { startRoutine(FinalConCarga()); }
 
 engine::Routine UI_Diapositivas::FinalConCarga() {
   // A show without slides goes straight to the knock and the load.
-  for (std::size_t i = 0; i + 1 < diapositivas.size(); ++i) startRoutine(Disolver(diapositivas[i].diapositiva, 0, 1.2f));
+  for (std::size_t i = 0; i + 1 < diapositivas.size(); ++i)
+    startRoutine(Disolver(diapositivas[i].diapositiva, 0, 1.2f));
   if (audioMusicaComic) audioMusicaComic->audioMixer().setFloat(ES_Mezclador::VolumenComic, kVolumenComicFinal);
   co_await engine::Wait(0.5f);
   if (golpear_Y_Abrir_Puerta) golpear_Y_Abrir_Puerta->play();

@@ -32,7 +32,8 @@ void UI_Seleccion_Dificultad::Dificultad_Seleccionada(int elegida) {
       boton->transform().setLocalScale(engine::Vec3(1));
     }
     if (i < sombraBotones.size() && sombraBotones[i]) sombraBotones[i]->setEnabled(esta);
-    if (i < dificultades_Informacion.size() && dificultades_Informacion[i]) dificultades_Informacion[i]->setActive(false);
+    if (i < dificultades_Informacion.size() && dificultades_Informacion[i])
+      dificultades_Informacion[i]->setActive(false);
   }
   if (engine::Image* boton = botones[elegida].get()) {
     boton->transform().setLocalScale(engine::Vec3(kEscalaElegido));
@@ -40,5 +41,6 @@ void UI_Seleccion_Dificultad::Dificultad_Seleccionada(int elegida) {
   }
   if (static_cast<std::size_t>(elegida) < dificultades_Informacion.size() && dificultades_Informacion[elegida])
     dificultades_Informacion[elegida]->setActive(true);
-  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get()) sonidos->ReproducirSonido(sonidos->seleccionar_1, 0.8f);
+  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get())
+    sonidos->ReproducirSonido(sonidos->seleccionar_1, 0.8f);
 }

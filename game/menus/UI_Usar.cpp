@@ -4,7 +4,6 @@
 #include "game/core/SD_SonidosMenu.h"
 #include "game/menus/UI_VisualizadorSkins.h"
 
-
 static const engine::ComponentClass<UI_Usar> registration("UI_Usar", [](auto& c) {
   c.field("visualizadorSkins", &UI_Usar::visualizadorSkins);
   c.field("boton_Usar", &UI_Usar::boton_Usar);
@@ -18,9 +17,15 @@ static const engine::ComponentClass<UI_Usar> registration("UI_Usar", [](auto& c)
 
 void UI_Usar::Asigar_Estado(EstadoBoton estadoBoton) {
   switch (estadoBoton) {
-    case EstadoBoton::Usar: Boton_Usar(); break;
-    case EstadoBoton::Usando: Boton_Usando(); break;
-    case EstadoBoton::Desactivar: Desactivar_Botones(); break;
+    case EstadoBoton::Usar:
+      Boton_Usar();
+      break;
+    case EstadoBoton::Usando:
+      Boton_Usando();
+      break;
+    case EstadoBoton::Desactivar:
+      Desactivar_Botones();
+      break;
   }
 }
 
@@ -50,5 +55,6 @@ void UI_Usar::Click(int estadoBoton) {
 }
 
 void UI_Usar::Reproducir_Sonido() {
-  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get()) sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.7f);
+  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get())
+    sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.7f);
 }

@@ -40,7 +40,8 @@ void UI_Ver_Comic::Activar_Comic() {
     diapositivas->detectarToques = true;
     diapositivas->Reiniciar();
   }
-  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get()) sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.8f);
+  if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get())
+    sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.8f);
   comicAbierto = true;
 }
 

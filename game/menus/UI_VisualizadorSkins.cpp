@@ -79,11 +79,21 @@ engine::Routine UI_VisualizadorSkins::Mostrar(ES_Skin_Contenedor skin) {
   if (ui_rareza) ui_rareza->AsignarRareza(skin.rareza);
   Desactivar_Skins();
   switch (_tipoSkin) {
-    case TipoSkin::Gorro: Vestir(meshRenderer_Gorro.get(), skin); break;
-    case TipoSkin::Arma: Vestir(meshRenderer_Arma.get(), skin); break;
-    case TipoSkin::Puerta: Vestir(meshRenderer_Puerta.get(), skin); break;
-    case TipoSkin::PantallaCine: Vestir(meshRenderer_PantallaCine.get(), skin); break;
-    case TipoSkin::Dron: Vestir(meshRenderer_Dron.get(), skin); break;
+    case TipoSkin::Gorro:
+      Vestir(meshRenderer_Gorro.get(), skin);
+      break;
+    case TipoSkin::Arma:
+      Vestir(meshRenderer_Arma.get(), skin);
+      break;
+    case TipoSkin::Puerta:
+      Vestir(meshRenderer_Puerta.get(), skin);
+      break;
+    case TipoSkin::PantallaCine:
+      Vestir(meshRenderer_PantallaCine.get(), skin);
+      break;
+    case TipoSkin::Dron:
+      Vestir(meshRenderer_Dron.get(), skin);
+      break;
     case TipoSkin::Muñeco:
       for (const auto& parte : meshRenderer_Muñeco) Vestir(parte.get(), skin);
       break;
@@ -134,7 +144,8 @@ void UI_VisualizadorSkins::Cerrar(bool reproducirSonidoCerrar) {
     canvasGroup->blocksRaycasts = false;
   }
   if (reproducirSonidoCerrar)
-    if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get()) sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.6f);
+    if (SD_SonidosMenu* sonidos = SD_SonidosMenu::sonidosMenu.get())
+      sonidos->ReproducirSonido(sonidos->seleccionar_2, 0.6f);
 }
 
 void UI_VisualizadorSkins::Desactivar_Skins() {

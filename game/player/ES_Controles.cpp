@@ -27,9 +27,7 @@ void ES_Controles::Teclas::describe(engine::StructFields<Teclas>& f) {
       .field("escenaInicial", &Teclas::escenaInicial);
 }
 
-void ES_Controles::awake() {
-  controles = this;
-}
+void ES_Controles::awake() { controles = this; }
 
 void ES_Controles::Click(Accion accion, bool seSolto) {
   // Unsigned, so that negative codes fall out with the ones above 23.

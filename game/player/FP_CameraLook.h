@@ -22,14 +22,14 @@ class FP_Input;
 // How the camera bobs and springs; edited in the scene.
 struct HeadBob {
   engine::Ref<engine::SceneObject> MainCamera;  // the camera that bobs, below the head pivot
-  float BobFrequency = 1.5f;         // metres of stride per bob cycle, at a standstill stride
-  float BobHeight = 0.3f;            // metres
-  float BobSwayAngle = 0.5f;         // degrees of roll
-  float BobSideMovement = 0.05f;     // metres
+  float BobFrequency = 1.5f;                    // metres of stride per bob cycle, at a standstill stride
+  float BobHeight = 0.3f;                       // metres
+  float BobSwayAngle = 0.5f;                    // degrees of roll
+  float BobSideMovement = 0.05f;                // metres
   float heightSpeedMultiplier = 0.35f;
   float strideSpeedLengthen = 0.35f;
-  float jumpLandMove = 1;            // metres of camera drop per unit of spring
-  float jumpLandTilt = 10;           // degrees of pitch per unit of spring
+  float jumpLandMove = 1;   // metres of camera drop per unit of spring
+  float jumpLandTilt = 10;  // degrees of pitch per unit of spring
 
   static void describe(engine::StructFields<HeadBob>& f);
 };
@@ -45,12 +45,12 @@ class FP_CameraLook : public engine::Component {
 
   engine::Ref<engine::SceneObject> PlayerHead;  // the head pivot that pitches
   engine::Ref<engine::Slider> sliderSens;       // the sensitivity slider of the settings screen
-  float LookSensitivity = 2;   // degrees per ten input units
-  float ShootSensitivity = 1;  // the same while the shot button is held
-  float minimumY = -60;        // pitch limits, degrees
+  float LookSensitivity = 2;                    // degrees per ten input units
+  float ShootSensitivity = 1;                   // the same while the shot button is held
+  float minimumY = -60;                         // pitch limits, degrees
   float maximumY = 60;
-  float Smooth = 25;           // per second
-  float rotationY = 0;         // pitch in degrees, positive looks up
+  float Smooth = 25;    // per second
+  float rotationY = 0;  // pitch in degrees, positive looks up
   HeadBob headBob;
 
   // Back to the default sensitivity, on the slider too (for a reset control of the settings screen).

@@ -37,7 +37,9 @@ static const engine::ComponentClass<FP_Controller> registration("FP_Controller",
 namespace {
 
 float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-engine::Vec3 lerp(const engine::Vec3& a, const engine::Vec3& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+engine::Vec3 lerp(const engine::Vec3& a, const engine::Vec3& b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 // The stick's dead zone: near 0, 1 or -1 snaps there.
 float zonaMuerta(float f) { return Utilidades::Adaptar(f, 0.1f, -1, 1); }

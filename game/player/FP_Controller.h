@@ -28,19 +28,19 @@ class FP_Controller : public engine::Component {
  public:
   // While false the motor neither reads input nor moves: no gravity, and grounded keeps its value.
   bool canControl = true;
-  float gravity = 20;        // metres per second squared
-  float walkSpeed = 6;       // metres per second
+  float gravity = 20;   // metres per second squared
+  float walkSpeed = 6;  // metres per second
   float runSpeed = 11;
-  float jumpForce = 8;       // upward speed a jump gives
+  float jumpForce = 8;  // upward speed a jump gives
   float crouchSpeed = 2;
-  float crouchHeight = 1;    // wished capsule height when crouched
+  float crouchHeight = 1;                 // wished capsule height when crouched
   std::string crouchKey = "LeftControl";  // toggles crouch with the desktop controls
   bool airControl = true;
   bool canCrouch = true;
   bool canJump = true;
   bool canRun = true;
-  float inputX = 0;  // strafe
-  float inputZ = 0;  // forward; up to 2 while the touch run button is held
+  float inputX = 0;     // strafe
+  float inputZ = 0;     // forward; up to 2 while the touch run button is held
   bool crouch = false;  // the crouch request
   engine::Ref<engine::CharacterController> controller;
   bool isCrouching = false;  // crouch and canCrouch, this frame
@@ -50,11 +50,11 @@ class FP_Controller : public engine::Component {
   // and crouches only.
   bool jump = false;
   bool run = false;
-  int antiBunnyHopFactor = 1;  // grounded physics steps between jumps
-  int jumpTimer = 0;           // grounded physics steps without a jump request
-  int landTimer = 0;           // 1 once the body has been more than 2 m from its last contact
-  int jumpState = 0;           // jump sounds played since the last contact
-  int runState = 0;            // 1 while the touch run button holds
+  int antiBunnyHopFactor = 1;    // grounded physics steps between jumps
+  int jumpTimer = 0;             // grounded physics steps without a jump request
+  int landTimer = 0;             // 1 once the body has been more than 2 m from its last contact
+  int jumpState = 0;             // jump sounds played since the last contact
+  int runState = 0;              // 1 while the touch run button holds
   float antiBumpFactor = 0.75f;  // downward speed factor keeping the capsule pressed to slopes and steps
   float slideSpeed = 2;          // metres per second
   float minCrouchHeight = 0;

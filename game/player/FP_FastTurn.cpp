@@ -30,12 +30,14 @@ void FP_FastTurn::start() {
   // shared flag survives it) must not swing the new player round.
   targetRotation = ownTransform->rotation();
   const engine::Ref<FP_FastTurn> self(this);
-  if (engine::Button* b = leftTurn.get()) b->onClick.addListener([self] {
-    if (FP_FastTurn* t = self.get()) t->LeftTurn();
-  });
-  if (engine::Button* b = rightTurn.get()) b->onClick.addListener([self] {
-    if (FP_FastTurn* t = self.get()) t->RightTurn();
-  });
+  if (engine::Button* b = leftTurn.get())
+    b->onClick.addListener([self] {
+      if (FP_FastTurn* t = self.get()) t->LeftTurn();
+    });
+  if (engine::Button* b = rightTurn.get())
+    b->onClick.addListener([self] {
+      if (FP_FastTurn* t = self.get()) t->RightTurn();
+    });
 }
 
 void FP_FastTurn::LeftTurn() {

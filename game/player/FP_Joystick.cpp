@@ -39,8 +39,8 @@ engine::Vec2 FP_Joystick::GetJoystickOffset(const engine::PointerEventData& even
   engine::RectTransform* knob = stick.get();
   if (!knob) return engine::Vec2(0);
   const engine::RectTransform* plane = _canvas ? _canvas.get() : object().getComponent<engine::RectTransform>();
-  if (plane && engine::RectTransformUtility::screenPointToWorldPointInRectangle(*plane, eventData.position,
-                                                                               touchWorldPoint)) {
+  if (plane &&
+      engine::RectTransformUtility::screenPointToWorldPointInRectangle(*plane, eventData.position, touchWorldPoint)) {
     knob->transform().setPosition(touchWorldPoint);
   }
   engine::Vec2 o = knob->anchoredPosition();

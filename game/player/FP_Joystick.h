@@ -55,9 +55,9 @@ class FP_Joystick : public engine::Component,
     Id next_ = 1;
   };
 
-  engine::Ref<engine::RectTransform> stick;    // the movable knob
-  float returnRate = 15;                       // drag radii per second at which a released knob returns
-  float dragRadius = 65;                       // canvas units
+  engine::Ref<engine::RectTransform> stick;  // the movable knob
+  float returnRate = 15;                     // drag radii per second at which a released knob returns
+  float dragRadius = 65;                     // canvas units
   AlphaControll colorAlpha;
   engine::Ref<engine::RectTransform> _canvas;  // the rectangle a touch is projected onto
 

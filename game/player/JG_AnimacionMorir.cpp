@@ -20,8 +20,8 @@
 #include "game/core/SaveDataPrefs.h"
 #include "game/core/Sonidos.h"
 #include "game/enemies/EN_Enemigo.h"
-#include "game/enemies/EN_Voces.h"
 #include "game/enemies/EN_EnemigoOrl.h"
+#include "game/enemies/EN_Voces.h"
 #include "game/interaction/IT_Interactivo.h"
 #include "game/player/FP_Input.h"
 #include "game/player/FP_Joystick.h"
@@ -65,9 +65,7 @@ void sonar(const Clip& clip, const engine::Vec3& donde, float volumen) {
   }
 }
 
-Sonidos* banco() {
-  return Sonidos::sonidos.get();
-}
+Sonidos* banco() { return Sonidos::sonidos.get(); }
 
 void fuente(const engine::Ref<engine::AudioSource>& s, void (engine::AudioSource::*op)()) {
   if (engine::AudioSource* a = s.get()) (a->*op)();
@@ -86,9 +84,7 @@ void campoDeVision(const engine::Ref<engine::Camera>& c, float fov) {
   if (engine::Camera* cam = c.get()) cam->fieldOfView = fov;
 }
 
-float lerp(float a, float b, float t) {
-  return a + (b - a) * t;
-}
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 const engine::Color kColorTexto(0.925f, 0.925f, 0.925f, 0.925f);
 const engine::Color kBlanco(1, 1, 1, 1);
@@ -158,12 +154,8 @@ void JG_AnimacionMorir::Abandonar(Muerte muerte) {
   (muerte == Muerte::Orl ? mirandoEnemigoOrl : mirandoEnemigo) = false;
 }
 
-engine::Routine JG_AnimacionMorir::Mirar_Corrutina() {
-  return Mirar(mirandoEnemigo, false);
-}
-engine::Routine JG_AnimacionMorir::Mirar_CorrutinaOrl() {
-  return Mirar(mirandoEnemigoOrl, true);
-}
+engine::Routine JG_AnimacionMorir::Mirar_Corrutina() { return Mirar(mirandoEnemigo, false); }
+engine::Routine JG_AnimacionMorir::Mirar_CorrutinaOrl() { return Mirar(mirandoEnemigoOrl, true); }
 
 engine::Routine JG_AnimacionMorir::Mirar(bool& bandera, bool orl) {
   bandera = true;
@@ -182,12 +174,8 @@ engine::Routine JG_AnimacionMorir::Mirar(bool& bandera, bool orl) {
   }
 }
 
-engine::Routine JG_AnimacionMorir::Aumentar_Vision(std::uint64_t secuencia) {
-  return Zoom(Muerte::Primero, secuencia);
-}
-engine::Routine JG_AnimacionMorir::Aumentar_VisionOrl(std::uint64_t secuencia) {
-  return Zoom(Muerte::Orl, secuencia);
-}
+engine::Routine JG_AnimacionMorir::Aumentar_Vision(std::uint64_t secuencia) { return Zoom(Muerte::Primero, secuencia); }
+engine::Routine JG_AnimacionMorir::Aumentar_VisionOrl(std::uint64_t secuencia) { return Zoom(Muerte::Orl, secuencia); }
 
 engine::Routine JG_AnimacionMorir::Zoom(Muerte muerte, std::uint64_t secuencia) {
   const bool orl = muerte == Muerte::Orl;

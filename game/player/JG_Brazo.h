@@ -44,17 +44,17 @@ class JG_Brazo : public engine::Component {
   // object of their own).
   inline static const std::string kSinObjetoBrazo;
 
-  engine::Ref<engine::Animator> animator;                // hold poses, one state per item
-  engine::Ref<engine::SceneObject> brazoAnimacion;       // what the ease-up moves
-  engine::Ref<engine::SceneObject> brazoAnimado;         // the arm model, shown while something is held
-  engine::Ref<engine::Renderer> skinnedMeshRenderer;     // the arm's mesh
-  engine::Ref<engine::SceneObject> camara;               // the camera the arm follows
-  float suavidad = 10;                                    // rotation follow rate, per second
-  engine::Ref<engine::Animator> animatorBrazoMovimiento;  // one-off arm motions
-  engine::Vec3 posicionInicial{0};                        // the lowered pose the ease-up starts from (local)
-  engine::Vec3 rotacionInicial{0};                        // degrees
-  float velocidad = 5;                                    // ease-up rate, per second
-  std::vector<JG_Brazo_Contenedor> brazoElementos;          // one entry per specific item object
+  engine::Ref<engine::Animator> animator;                    // hold poses, one state per item
+  engine::Ref<engine::SceneObject> brazoAnimacion;           // what the ease-up moves
+  engine::Ref<engine::SceneObject> brazoAnimado;             // the arm model, shown while something is held
+  engine::Ref<engine::Renderer> skinnedMeshRenderer;         // the arm's mesh
+  engine::Ref<engine::SceneObject> camara;                   // the camera the arm follows
+  float suavidad = 10;                                       // rotation follow rate, per second
+  engine::Ref<engine::Animator> animatorBrazoMovimiento;     // one-off arm motions
+  engine::Vec3 posicionInicial{0};                           // the lowered pose the ease-up starts from (local)
+  engine::Vec3 rotacionInicial{0};                           // degrees
+  float velocidad = 5;                                       // ease-up rate, per second
+  std::vector<JG_Brazo_Contenedor> brazoElementos;           // one entry per specific item object
   std::vector<JG_Brazo_Contenedor> brazoElementosRepetidos;  // one entry per item class
   std::vector<JG_Brazo_Contenedor_Estaticos> brazoObjetosEstaticos;
 

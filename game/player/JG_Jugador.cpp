@@ -23,7 +23,7 @@
 #include "game/puzzles/DR_Dron.h"
 
 static const engine::RegisterEnum<MotivoBloqueo> motivoNames({"Captura", "Dron", "Trampa", "Aparicion", "GiroMiedo",
-                                                                "Escondite", "Escalera", "Conducto"});
+                                                              "Escondite", "Escalera", "Conducto"});
 
 static const engine::ComponentClass<JG_Jugador> registration("JG_Jugador", [](auto& c) {
   c.field("vision", &JG_Jugador::vision);
@@ -71,11 +71,10 @@ constexpr float kEsperaCompuerta = 0.4f;
 constexpr float kEsperaVisible = 2.6f;
 
 // The reasons that take the look as well as the motor.
-constexpr std::uint32_t kConMirada = (1u << static_cast<unsigned>(MotivoBloqueo::Captura)) |
-                                     (1u << static_cast<unsigned>(MotivoBloqueo::Dron)) |
-                                     (1u << static_cast<unsigned>(MotivoBloqueo::Aparicion)) |
-                                     (1u << static_cast<unsigned>(MotivoBloqueo::Escondite)) |
-                                     (1u << static_cast<unsigned>(MotivoBloqueo::Conducto));
+constexpr std::uint32_t kConMirada =
+    (1u << static_cast<unsigned>(MotivoBloqueo::Captura)) | (1u << static_cast<unsigned>(MotivoBloqueo::Dron)) |
+    (1u << static_cast<unsigned>(MotivoBloqueo::Aparicion)) | (1u << static_cast<unsigned>(MotivoBloqueo::Escondite)) |
+    (1u << static_cast<unsigned>(MotivoBloqueo::Conducto));
 
 }  // namespace
 
@@ -150,7 +149,8 @@ void JG_Jugador::Capturado() {
   Eventos::Registrar(Eventos::Atrapado, &object());
 }
 
-void JG_Jugador::Colocar(const engine::Vec3& posicion, const engine::Quat* rotacion, const engine::Vec3* angulosLocales) {
+void JG_Jugador::Colocar(const engine::Vec3& posicion, const engine::Quat* rotacion,
+                         const engine::Vec3* angulosLocales) {
   // The controller owns the position while enabled and takes a position written while it is off.
   engine::CharacterController* cc = object().getComponent<engine::CharacterController>();
   const bool activo = cc && cc->enabled();

@@ -1,9 +1,9 @@
 #pragma once
 // JG_Jugador: the player root as the rest of the game sees it. It holds the movement locks, one per
-// reason (MotivoBloqueo), and runs the motor and the look only while no reason stops them; it switches the player's camera and listener, keeps enemy paths off the player, reacts to being
-// caught, puts the player back at the revival point, and carries him from one vent opening to
-// another. Items, enemies and puzzles reach the view ray, the arm, the camera and the player's audio
-// source through it.
+// reason (MotivoBloqueo), and runs the motor and the look only while no reason stops them; it switches the player's
+// camera and listener, keeps enemy paths off the player, reacts to being caught, puts the player back at the revival
+// point, and carries him from one vent opening to another. Items, enemies and puzzles reach the view ray, the arm, the
+// camera and the player's audio source through it.
 #include <cstdint>
 
 #include "engine/core/Object.h"
@@ -58,9 +58,9 @@ class JG_Jugador : public engine::Component {
   engine::Ref<engine::SceneObject> puntoResucitacion;
   engine::Ref<engine::Animator> camaraAnimator;
 
-  bool Reactivado = false;  // set kEsperaReactivar after a revival placement, cleared when caught
-  bool Muerto = false;      // refuses the shotgun; set in the scene only
-  bool Escondido = false;   // hidden from the enemies
+  bool Reactivado = false;    // set kEsperaReactivar after a revival placement, cleared when caught
+  bool Muerto = false;        // refuses the shotgun; set in the scene only
+  bool Escondido = false;     // hidden from the enemies
   bool _recolocando = false;  // the first part of a vent move is under way
 
   // Takes or releases one reason; releasing a reason that is not held does nothing.

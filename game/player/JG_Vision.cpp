@@ -13,9 +13,7 @@ static const engine::ComponentClass<JG_Vision> registration("JG_Vision", [](auto
   c.field("jugador", &JG_Vision::jugador);
 });
 
-void JG_Vision::update() {
-  ActualizarVision(transform());
-}
+void JG_Vision::update() { ActualizarVision(transform()); }
 
 void JG_Vision::ActualizarVision(const engine::Transform& t) {
   engine::RaycastHit hit;

@@ -23,16 +23,10 @@ static const engine::ComponentClass<LadderScript> registration("LadderScript", [
   c.operation("ButtonDisObj", &LadderScript::ButtonDisObj);
 });
 
-void LadderScript::ButtonObj() {
-  buttonpressed = true;
-}
-void LadderScript::ButtonDisObj() {
-  buttonpressed = false;
-}
+void LadderScript::ButtonObj() { buttonpressed = true; }
+void LadderScript::ButtonDisObj() { buttonpressed = false; }
 
-bool LadderScript::EsEscalera(const engine::Collider& other) const {
-  return other.object().compareTag(kTagEscalera);
-}
+bool LadderScript::EsEscalera(const engine::Collider& other) const { return other.object().compareTag(kTagEscalera); }
 
 void LadderScript::start() {
   playerInput = object().getComponent<engine::CharacterController>();

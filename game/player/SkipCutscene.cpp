@@ -11,9 +11,7 @@ static const engine::ComponentClass<SkipCutscene> registration("SkipCutscene", [
   c.operation("StartCoroSkipping", &SkipCutscene::StartCoroSkipping);
 });
 
-void SkipCutscene::StartCoroSkipping() {
-  startRoutine(Saltar());
-}
+void SkipCutscene::StartCoroSkipping() { startRoutine(Saltar()); }
 
 engine::Routine SkipCutscene::Saltar() {
   engine::TimelinePlayer* linea = _introCutscene.get();

@@ -8,9 +8,7 @@ static const engine::ComponentClass<TV_Effect> registration("TV_Effect", [](auto
   c.field("_resolution", &TV_Effect::_resolution);
 });
 
-void TV_Effect::start() {
-  material_ = _TV_Material ? _TV_Material->clone() : nullptr;
-}
+void TV_Effect::start() { material_ = _TV_Material ? _TV_Material->clone() : nullptr; }
 
 void TV_Effect::onRenderImage() {
   engine::Material* m = material_.get();

@@ -23,9 +23,7 @@ bool UI_Boton::EnviaSoltar(Accion accion) {
   }
 }
 
-void UI_Boton::awake() {
-  imagen = object().getComponent<engine::Image>();
-}
+void UI_Boton::awake() { imagen = object().getComponent<engine::Image>(); }
 
 void UI_Boton::onPointerDown(engine::PointerEventData&) {
   _presionando = 1;

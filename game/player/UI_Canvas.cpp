@@ -19,9 +19,7 @@ void Boton::describe(engine::StructFields<Boton>& f) {
       .field("desactivarImagen", &Boton::desactivarImagen);
 }
 
-void UI_Canvas::awake() {
-  canvas = this;
-}
+void UI_Canvas::awake() { canvas = this; }
 
 void UI_Canvas::start() {
   DesactivarBotones();

@@ -10,9 +10,7 @@ static const engine::ComponentClass<UI_Canvas_Dinamico> registration("UI_Canvas_
   c.field("horaActual", &UI_Canvas_Dinamico::horaActual);
 });
 
-void UI_Canvas_Dinamico::awake() {
-  canvas_dinamico = this;
-}
+void UI_Canvas_Dinamico::awake() { canvas_dinamico = this; }
 
 void UI_Canvas_Dinamico::Aparecer(engine::Ref<engine::Image> ui, float segundosParaDesaparecer,
                                   bool desaparecerSuavemente, float segundosSuavidad) {

@@ -13,6 +13,4 @@ void UI_Entrar::awake() {
   vision_ = world().findObjectOfType<JG_Vision>();
 }
 
-void UI_Entrar::update() {
-  Encender(false);
-}
+void UI_Entrar::update() { Encender(false); }

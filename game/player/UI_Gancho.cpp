@@ -4,6 +4,4 @@
 
 static const engine::ComponentClass<UI_Gancho> registration("UI_Gancho", [](auto& c) { c.template base<UI_Boton>(); });
 
-void UI_Gancho::onEnable() {
-  Encender(true);
-}
+void UI_Gancho::onEnable() { Encender(true); }

@@ -5,6 +5,4 @@
 static const engine::ComponentClass<UI_Indicador> registration("UI_Indicador",
                                                                [](auto& c) { c.template base<UI_Boton>(); });
 
-void UI_Indicador::onEnable() {
-  Encender(true);
-}
+void UI_Indicador::onEnable() { Encender(true); }

@@ -4,6 +4,4 @@
 
 static const engine::ComponentClass<UI_Salir> registration("UI_Salir", [](auto& c) { c.template base<UI_Boton>(); });
 
-void UI_Salir::onEnable() {
-  Encender(true);
-}
+void UI_Salir::onEnable() { Encender(true); }

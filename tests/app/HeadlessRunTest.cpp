@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 std::string readFile(const std::string& path) {
@@ -50,7 +49,8 @@ TEST_F(HeadlessRun, ABrokenSceneOrBadOptionsExitNonZero) {
   const std::string content = dir_ + "/content";
   std::filesystem::create_directories(content + "/scenes");
   std::ofstream(content + "/build.json") << R"({"scenes": ["scenes/Roto.json"]})";
-  std::ofstream(content + "/scenes/Roto.json") << R"({"objects": [{"name": "X", "components": [{"type": "NoSuchThing"}]}]})";
+  std::ofstream(content + "/scenes/Roto.json")
+      << R"({"objects": [{"name": "X", "components": [{"type": "NoSuchThing"}]}]})";
   const std::string env = "ENCIERRO_CONTENT=" + content + " ";
   const int status = std::system((env + ENCIERRO_EXECUTABLE + " --headless --frames 1 2>" + dir_ + "/err.txt").c_str());
   EXPECT_NE(WEXITSTATUS(status), 0);
@@ -62,7 +62,8 @@ TEST_F(HeadlessRun, ABrokenSceneOrBadOptionsExitNonZero) {
 
 namespace {
 TEST_F(HeadlessRun, AnInputScriptIsReadAndABrokenOneIsRefused) {
-  std::ofstream(dir_ + "/ok.json") << R"({"events": [{"t": 0.1, "key": "W", "down": true}, {"t": 0.5, "key": "W", "down": false}]})";
+  std::ofstream(dir_ + "/ok.json")
+      << R"({"events": [{"t": 0.1, "key": "W", "down": true}, {"t": 0.5, "key": "W", "down": false}]})";
   std::ofstream(dir_ + "/bad.json") << R"({"events": [{"t": 0.1, "key": "NoSuchKey", "down": true}]})";
   EXPECT_EQ(runGame("--headless --frames 60 --input " + dir_ + "/ok.json"), 0);
   EXPECT_NE(runGame("--headless --frames 60 --input " + dir_ + "/bad.json"), 0);
@@ -117,7 +118,8 @@ TEST_F(HeadlessRun, OutputsThatCannotBeWrittenAreRefusedBeforeTheRun) {
       {"screenshot into a missing folder", "--screenshot @/nada/s.png", "the folder @/nada does not exist"},
   };
   auto fill = [&](std::string s) {
-    for (std::size_t at = s.find('@'); at != std::string::npos; at = s.find('@', at + dir_.size())) s.replace(at, 1, dir_);
+    for (std::size_t at = s.find('@'); at != std::string::npos; at = s.find('@', at + dir_.size()))
+      s.replace(at, 1, dir_);
     return s;
   };
   for (const OutputCase& c : cases) {
@@ -146,8 +148,8 @@ TEST_F(HeadlessRun, TheInstallerWithoutRootOrSudoNamesTheMissingPackages) {
     std::filesystem::permissions(bin + "/" + f, std::filesystem::perms::owner_all);
   std::filesystem::create_symlink("/bin/grep", bin + "/grep");
   const std::string err = dir_ + "/err.txt";
-  const std::string command = "PATH=" + bin + " /bin/bash " + std::string(ENCIERRO_SOURCE_DIR) +
-                              "/scripts/install-deps.sh 2>" + err;
+  const std::string command =
+      "PATH=" + bin + " /bin/bash " + std::string(ENCIERRO_SOURCE_DIR) + "/scripts/install-deps.sh 2>" + err;
   const int status = std::system(command.c_str());
   EXPECT_NE(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
   const std::string said = readFile(err);
@@ -156,7 +158,6 @@ TEST_F(HeadlessRun, TheInstallerWithoutRootOrSudoNamesTheMissingPackages) {
   EXPECT_EQ(said.find("command not found"), std::string::npos) << said;
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/apt-get-ran"));
 }
-
 
 // A log line holds whatever bytes a file sent (here a settings file that is not UTF-8, quoted by
 // the parser's message): the report is still valid JSON.

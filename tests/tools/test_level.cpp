@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdlib.h>
 
 #include "engine/scene/Assets.h"
 #include "tools/scenetool/Json.h"
@@ -211,7 +211,7 @@ struct NivelRoto {
   const char* que;
   const char* cambio;  // replaces `original` in the main file ...
   const char* original;
-  const char* parte;   // ... and the part file
+  const char* parte;  // ... and the part file
   const char* mensaje;
 };
 
@@ -238,24 +238,33 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, NivelesRotos,
     ::testing::Values(
         NivelRoto{"unknown spot in a part", "", "", R"({"objects": [{"at": "S9", "name": "Cajon"}]})",
-                  "Nivel.cosas.json: object \"Cajon\": no spot, door slot, point, room or area \"S9\" in Nivel.json, Nivel.cosas.json"},
+                  "Nivel.cosas.json: object \"Cajon\": no spot, door slot, point, room or area \"S9\" in Nivel.json, "
+                  "Nivel.cosas.json"},
         NivelRoto{"a part's name taken", "", "", R"({"spots": [{"name": "S1", "room": "A", "position": [1, 0, 1]}]})",
                   "Nivel.cosas.json: spot \"S1\": the name \"S1\" is already used in Nivel.json"},
-        NivelRoto{"no shared wall", R"("at": [2, 0])", R"("at": [2, 4])", "", "opening \"P\": rooms \"B\" and \"A\" share no wall"},
+        NivelRoto{"no shared wall", R"("at": [2, 0])", R"("at": [2, 4])", "",
+                  "opening \"P\": rooms \"B\" and \"A\" share no wall"},
         NivelRoto{"doorway wider than the wall", R"("at": [3.5, 4])", R"("at": [2, 4])", "", "share no wall"},
-        NivelRoto{"unknown floor kind", R"("floorKind": "hielo")", R"("floorKind": "madera")", "", "room \"A\": unknown floor kind \"hielo\""},
-        NivelRoto{"unknown room", R"("room": "C", "position": [3, 0.5, 1])", R"("room": "A", "position": [3, 0.5, 1])", "",
-                  "Nivel.json: spot \"S1\": no room \"C\""},
-        NivelRoto{"too steep", R"("to": [1, -3, 3])", R"("to": [1, -1, 3])", "", "stair \"Bajada\": steeper than 40 degrees"},
-        NivelRoto{"unknown key", R"("rect": [0, 0, 4, 4], "heigth": 3)", R"("rect": [0, 0, 4, 4])", "", "room \"A\": unknown key \"heigth\""},
-        NivelRoto{"event from nowhere", R"("from": "Nadie")", R"("from": "Servicios")", "", "event from \"Nadie\": no object at that path"},
-        NivelRoto{"override of a missing component", "", "", R"({"overrides": [{"object": "Zona/S1", "component": "Luz"}]})",
+        NivelRoto{"unknown floor kind", R"("floorKind": "hielo")", R"("floorKind": "madera")", "",
+                  "room \"A\": unknown floor kind \"hielo\""},
+        NivelRoto{"unknown room", R"("room": "C", "position": [3, 0.5, 1])", R"("room": "A", "position": [3, 0.5, 1])",
+                  "", "Nivel.json: spot \"S1\": no room \"C\""},
+        NivelRoto{"too steep", R"("to": [1, -3, 3])", R"("to": [1, -1, 3])", "",
+                  "stair \"Bajada\": steeper than 40 degrees"},
+        NivelRoto{"unknown key", R"("rect": [0, 0, 4, 4], "heigth": 3)", R"("rect": [0, 0, 4, 4])", "",
+                  "room \"A\": unknown key \"heigth\""},
+        NivelRoto{"event from nowhere", R"("from": "Nadie")", R"("from": "Servicios")", "",
+                  "event from \"Nadie\": no object at that path"},
+        NivelRoto{"override of a missing component", "", "",
+                  R"({"overrides": [{"object": "Zona/S1", "component": "Luz"}]})",
                   "Nivel.cosas.json: override of \"Zona/S1\": the object has no component Luz"},
         NivelRoto{"no rooms", R"("rooms": [])", R"("rooms": [
     {"name": "A", "area": "Zona", "rect": [0, 0, 4, 4], "floorKind": "madera", "floorMaterial": "m/suelo", "wallMaterial": "m/pared"},
     {"name": "B", "area": "Zona", "rect": [0, 4, 4, 8], "height": 4, "floorMaterial": "m/suelo", "wallMaterial": "m/pared"}
-  ])", "", "Nivel.json: a level needs at least one room"},
+  ])",
+                  "", "Nivel.json: a level needs at least one room"},
         NivelRoto{"not json", "{", R"({
-  "parts")", "", "Nivel.json:1"}));
+  "parts")",
+                  "", "Nivel.json:1"}));
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The authoring commands over scene files, and the JSON tree they edit.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdlib.h>
 
 #include "tools/scenetool/Json.h"
 #include "tools/scenetool/SceneEdit.h"
@@ -21,7 +21,9 @@ TEST(Json, WritesBackWhatItReadUntouched) {
   const Json j = Json::parse(texto, "prueba");
   ASSERT_EQ(j.members().size(), 5u);
   EXPECT_EQ(j.members()[0].first, "b") << "members keep their order";
-  EXPECT_EQ(j.find("nombre")->asString(), "mu\xc3\xb1" "eco \"viejo\"\n");
+  EXPECT_EQ(j.find("nombre")->asString(),
+            "mu\xc3\xb1"
+            "eco \"viejo\"\n");
   const std::string escrito = j.write();
   EXPECT_NE(escrito.find("1.50"), std::string::npos) << "numbers keep their text";
   EXPECT_NE(escrito.find("1e3"), std::string::npos);
@@ -34,10 +36,10 @@ TEST(Json, RejectsBrokenTextNamingTheLine) {
     const char* texto;
     const char* problema;
   };
-  for (const Caso c : {Caso{"{\n  \"a\": 1,\n  \"b\": }", "prueba:3:8"}, Caso{"{ \"a\": 1, \"a\": 2 }", "twice"},
-                       Caso{"[1, 2", "expected ',' or ']'"}, Caso{"\"abc", "not closed"},
-                       Caso{"{} {}", "after the value"}, Caso{"01x", "after the value"},
-                       Caso{"\"\\ud800\"", "surrogate"}}) {
+  for (const Caso c :
+       {Caso{"{\n  \"a\": 1,\n  \"b\": }", "prueba:3:8"}, Caso{"{ \"a\": 1, \"a\": 2 }", "twice"},
+        Caso{"[1, 2", "expected ',' or ']'"}, Caso{"\"abc", "not closed"}, Caso{"{} {}", "after the value"},
+        Caso{"01x", "after the value"}, Caso{"\"\\ud800\"", "surrogate"}}) {
     try {
       Json::parse(c.texto, "prueba");
       ADD_FAILURE() << "accepted: " << c.texto;
@@ -216,9 +218,12 @@ TEST_F(ScenetoolRun, BadInputIsReportedAndLosesNothing) {
   EXPECT_NE(err_.str().find("cannot be read"), std::string::npos);
 
   const auto escena = escribir("escena.json", kEscena);
-  for (const std::vector<std::string>& malos :
-       {std::vector<std::string>{"static"}, {"volar", escena}, {"set-static", escena, "quizas"},
-        {"scale-lights", escena, "x", "1"}, {"rename-children", escena, "Lista"}, {"static", escena, "--out"}})
+  for (const std::vector<std::string>& malos : {std::vector<std::string>{"static"},
+                                                {"volar", escena},
+                                                {"set-static", escena, "quizas"},
+                                                {"scale-lights", escena, "x", "1"},
+                                                {"rename-children", escena, "Lista"},
+                                                {"static", escena, "--out"}})
     EXPECT_EQ(run(malos), 2);
   EXPECT_EQ(leer(escena), kEscena);
   EXPECT_EQ(run({"rename-children", escena, "NoExiste", "N"}), 1);

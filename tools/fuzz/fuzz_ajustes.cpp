@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::log::clear();
   const std::string file = folder() + "/settings.json";
   std::remove((file + ".bad").c_str());
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   engine::StoredSettings::open(file);
   // A change makes the next save write everything that loaded.
   engine::StoredSettings::setInt("fuzz", 1);

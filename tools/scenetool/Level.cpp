@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <numbers>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -25,7 +25,7 @@ const std::vector<FloorKind>& floorKinds() {
 
 namespace {
 
-constexpr double kWall = 0.2;     // wall, floor and ceiling thickness
+constexpr double kWall = 0.2;  // wall, floor and ceiling thickness
 constexpr double kEps = 1e-6;
 
 std::string readFile(const std::string& path) {
@@ -77,7 +77,8 @@ class Reader {
     if (!v->isString() || v->asString().empty()) fail(where, std::string("\"") + key + "\" must be a text");
     return v->asString();
   }
-  double number(const Json& e, const char* key, const std::string& where, double fallback, bool required = false) const {
+  double number(const Json& e, const char* key, const std::string& where, double fallback,
+                bool required = false) const {
     const Json* v = e.find(key);
     if (!v) {
       if (required) fail(where, std::string("needs \"") + key + "\"");
@@ -202,8 +203,9 @@ class Compiler {
     const Json main = Json::parse(readFile(path), path);
     if (!main.isObject()) throw JsonError(path + ": a level is a JSON object");
     Reader r(fileName(path), main);
-    r.onlyKeys(main, "", {"scene", "parts", "environment", "rooms", "openings", "stairs", "ramps", "platforms", "props", "lights",
-                          "spots", "patrol", "respawn", "player", "revival", "objects", "overrides", "events"});
+    r.onlyKeys(main, "",
+               {"scene", "parts", "environment", "rooms", "openings", "stairs", "ramps", "platforms", "props", "lights",
+                "spots", "patrol", "respawn", "player", "revival", "objects", "overrides", "events"});
     plan_->scene = r.text(main, "scene", "", std::filesystem::path(path).stem().string());
     readGeometry(r);
     readPlaces(r, main);
@@ -274,8 +276,9 @@ class Compiler {
         LevelRoom rm;
         rm.name = r.text(e, "name", "a room", "", true);
         const std::string where = "room \"" + rm.name + "\"";
-        r.onlyKeys(e, where, {"name", "area", "rect", "floor", "height", "floorKind", "floorMaterial", "wallMaterial",
-                              "ceilingMaterial", "ceiling"});
+        r.onlyKeys(e, where,
+                   {"name", "area", "rect", "floor", "height", "floorKind", "floorMaterial", "wallMaterial",
+                    "ceilingMaterial", "ceiling"});
         claim(r, rm.name, where);
         rm.file = r.file();
         rm.area = r.text(e, "area", where, "", true);
@@ -321,7 +324,8 @@ class Compiler {
           const LevelRoom* b = room(o.roomB);
           if (!a) r.fail(where, "no room \"" + o.roomA + "\"");
           if (!b) r.fail(where, "no room \"" + o.roomB + "\"");
-          if (!sharedSide(*a, *b, at, o)) r.fail(where, "rooms \"" + o.roomA + "\" and \"" + o.roomB + "\" share no wall at the point");
+          if (!sharedSide(*a, *b, at, o))
+            r.fail(where, "rooms \"" + o.roomA + "\" and \"" + o.roomB + "\" share no wall at the point");
           o.bottom = std::max(a->floor, b->floor);
         } else {
           const LevelRoom& a = roomOf(r, e, where);
@@ -447,7 +451,8 @@ class Compiler {
       double line;
       bool high;
     };
-    for (const Side s : {Side{'x', a.z1, true}, Side{'x', a.z0, false}, Side{'z', a.x1, true}, Side{'z', a.x0, false}}) {
+    for (const Side s :
+         {Side{'x', a.z1, true}, Side{'x', a.z0, false}, Side{'z', a.x1, true}, Side{'z', a.x0, false}}) {
       const double other = s.axis == 'x' ? (s.high ? b.z0 : b.z1) : (s.high ? b.x0 : b.x1);
       if (std::abs(other - s.line) > kEps) continue;
       const double p = s.axis == 'x' ? at[0] : at[1];
@@ -532,7 +537,8 @@ class Compiler {
     // Lines in a stable order: by axis, then coordinate.
     std::vector<std::pair<char, double>> lines;
     for (const Side& s : sides)
-      if (std::none_of(lines.begin(), lines.end(), [&](auto& l) { return l.first == s.axis && std::abs(l.second - s.line) < kEps; }))
+      if (std::none_of(lines.begin(), lines.end(),
+                       [&](auto& l) { return l.first == s.axis && std::abs(l.second - s.line) < kEps; }))
         lines.push_back({s.axis, s.line});
     std::sort(lines.begin(), lines.end());
     for (const auto& [axis, line] : lines) {
@@ -552,7 +558,8 @@ class Compiler {
           cuts.push_back(o.along + o.width / 2);
         }
       std::sort(cuts.begin(), cuts.end());
-      cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return std::abs(a - b) < kEps; }), cuts.end());
+      cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return std::abs(a - b) < kEps; }),
+                 cuts.end());
       // Pieces of each elementary interval; neighbours with the same owner and heights are joined.
       struct Piece {
         std::size_t room;
@@ -576,7 +583,8 @@ class Compiler {
         auto add = [&](double b, double t) {
           if (t - b < 0.01) return;
           for (Piece& pc : pieces)
-            if (pc.room == owner->room && std::abs(pc.a1 - p) < kEps && std::abs(pc.y0 - b) < kEps && std::abs(pc.y1 - t) < kEps) {
+            if (pc.room == owner->room && std::abs(pc.a1 - p) < kEps && std::abs(pc.y0 - b) < kEps &&
+                std::abs(pc.y1 - t) < kEps) {
               pc.a1 = q;
               return;
             }
@@ -611,7 +619,8 @@ class Compiler {
       const double cx = (rm.x0 + rm.x1) / 2, cz = (rm.z0 + rm.z1) / 2;
       const double w = rm.x1 - rm.x0, d = rm.z1 - rm.z0;
       const std::string tag = floorTag(r, rm.floorKind, "");
-      node->kids.push_back(box("Suelo", tag, "Estatico", cx, rm.floor - kWall / 2, cz, w + kWall, kWall, d + kWall, rm.floorMaterial));
+      node->kids.push_back(
+          box("Suelo", tag, "Estatico", cx, rm.floor - kWall / 2, cz, w + kWall, kWall, d + kWall, rm.floorMaterial));
       if (rm.ceiling)
         node->kids.push_back(box("Techo", "", "Estatico", cx, rm.floor + rm.height + kWall / 2, cz, w + kWall, kWall,
                                  d + kWall, rm.ceilingMaterial));
@@ -632,11 +641,12 @@ class Compiler {
         if (s.room == rm.name) node->kids.push_back(stairNode(r, s));
       for (const LevelPlatform& p : plan_->platforms)
         if (p.room == rm.name)
-          node->kids.push_back(box(p.name, floorTag(r, p.floorKind, ""), "Estatico", (p.x0 + p.x1) / 2, p.top - kWall / 2,
-                                   (p.z0 + p.z1) / 2, p.x1 - p.x0, kWall, p.z1 - p.z0, p.material));
+          node->kids.push_back(box(p.name, floorTag(r, p.floorKind, ""), "Estatico", (p.x0 + p.x1) / 2,
+                                   p.top - kWall / 2, (p.z0 + p.z1) / 2, p.x1 - p.x0, kWall, p.z1 - p.z0, p.material));
       for (const LevelProp& p : plan_->props)
         if (p.room == rm.name)
-          node->kids.push_back(box(p.name, "", "Estatico", p.x, p.y + p.h / 2, p.z, p.w, p.h, p.d, p.material, 0, p.yaw));
+          node->kids.push_back(
+              box(p.name, "", "Estatico", p.x, p.y + p.h / 2, p.z, p.w, p.h, p.d, p.material, 0, p.yaw));
       for (std::size_t i = 0; i < plan_->lights.size(); ++i)
         if (plan_->lights[i].room == rm.name) node->kids.push_back(lightNode(r, plan_->lights[i], *lightEntries_[i]));
       places_[rm.name] = node.get();
@@ -657,7 +667,8 @@ class Compiler {
       places_[p.name] = spot.get();
       areaNode(room(p.room)->area).kids.push_back(std::move(spot));
     }
-    for (const auto& [kind, rootName] : {std::pair<std::string, std::string>{"patrol", "Recorrido"}, {"respawn", "Reaparicion"}}) {
+    for (const auto& [kind, rootName] :
+         {std::pair<std::string, std::string>{"patrol", "Recorrido"}, {"respawn", "Reaparicion"}}) {
       std::unique_ptr<Node> holder;
       for (const LevelPoint& p : plan_->points) {
         if (p.kind != kind) continue;
@@ -727,8 +738,8 @@ class Compiler {
     const double cx = (s.from[0] + s.to[0]) / 2 - ux * kWall / 2 + down * dx / slope * kPast / 2,
                  cy = (s.from[1] + s.to[1]) / 2 - uy * kWall / 2 + down * dy / slope * kPast / 2,
                  cz = (s.from[2] + s.to[2]) / 2 - uz * kWall / 2 + down * dz / slope * kPast / 2;
-    auto n = box(s.name, floorTag(r, s.floorKind, ""), s.ramp ? "Estatico" : "Escalera", cx, cy, cz, s.width, kWall, len, s.material,
-                 pitch * 180 / std::numbers::pi, yaw * 180 / std::numbers::pi);
+    auto n = box(s.name, floorTag(r, s.floorKind, ""), s.ramp ? "Estatico" : "Escalera", cx, cy, cz, s.width, kWall,
+                 len, s.material, pitch * 180 / std::numbers::pi, yaw * 180 / std::numbers::pi);
     return n;
   }
 
@@ -753,9 +764,9 @@ class Compiler {
     if (!objects) return;
     for (const Json& e : objects->items()) {
       if (!e.isObject()) r.fail("objects", "each object is a JSON object");
-      const std::string name = e.find("name") && e.find("name")->isString() ? e.find("name")->asString()
+      const std::string name = e.find("name") && e.find("name")->isString()           ? e.find("name")->asString()
                                : e.find("template") && e.find("template")->isString() ? e.find("template")->asString()
-                                                                                        : "Object";
+                                                                                      : "Object";
       const std::string where = "object \"" + name + "\"";
       Json entry = e;
       const Json* at = e.find("at");
@@ -786,9 +797,9 @@ class Compiler {
   // it the path went, and which template instance it is inside).
   struct Found {
     Node* node = nullptr;
-    Json* entry = nullptr;        // the object written in the level, when the path reaches one
-    Json* instance = nullptr;     // the template instance the path went into, if any
-    std::string insidePath;       // the rest of the path below that instance
+    Json* entry = nullptr;     // the object written in the level, when the path reaches one
+    Json* instance = nullptr;  // the template instance the path went into, if any
+    std::string insidePath;    // the rest of the path below that instance
   };
   Found find(const std::string& path) {
     const auto parts = splitPath(path);
@@ -929,7 +940,8 @@ class Compiler {
         fields->set(event, Json::array());
         list = fields->find(event);
       }
-      if (!list->isArray()) r.fail(where, "the field \"" + event + "\" already holds something that is not a list of bindings");
+      if (!list->isArray())
+        r.fail(where, "the field \"" + event + "\" already holds something that is not a list of bindings");
       list->items().push_back(std::move(binding));
     }
   }

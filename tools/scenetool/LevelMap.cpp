@@ -17,8 +17,8 @@ namespace scenetool {
 
 namespace {
 
-constexpr double kScale = 24;   // pixels a metre
-constexpr double kMargin = 4;   // metres around the rooms
+constexpr double kScale = 24;  // pixels a metre
+constexpr double kMargin = 4;  // metres around the rooms
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct Rgb {
@@ -109,8 +109,7 @@ class Canvas {
       int gw = 0, gh = 0, ox = 0, oy = 0;
       unsigned char* bmp = stbtt_GetCodepointBitmap(&info_, 0, scale, static_cast<int>(cp), &gw, &gh, &ox, &oy);
       for (int j = 0; j < gh; ++j)
-        for (int i = 0; i < gw; ++i)
-          blend(static_cast<int>(pen) + ox + i, base + oy + j, c, bmp[j * gw + i] / 255.0);
+        for (int i = 0; i < gw; ++i) blend(static_cast<int>(pen) + ox + i, base + oy + j, c, bmp[j * gw + i] / 255.0);
       stbtt_FreeBitmap(bmp, nullptr);
       pen += adv * scale;
     }
@@ -134,7 +133,8 @@ class Canvas {
       const unsigned char c = static_cast<unsigned char>(s[i]);
       int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
       char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1f) : n == 3 ? (c & 0x0f) : (c & 0x07);
-      for (int k = 1; k < n && i + static_cast<std::size_t>(k) < s.size(); ++k) cp = (cp << 6) | (s[i + static_cast<std::size_t>(k)] & 0x3f);
+      for (int k = 1; k < n && i + static_cast<std::size_t>(k) < s.size(); ++k)
+        cp = (cp << 6) | (s[i + static_cast<std::size_t>(k)] & 0x3f);
       out.push_back(cp);
       i += static_cast<std::size_t>(n);
     }
@@ -150,7 +150,8 @@ class Canvas {
 };
 
 Rgb areaColour(const std::string& area, std::map<std::string, Rgb>& known) {
-  static const Rgb palette[] = {{92, 64, 51}, {70, 82, 96}, {58, 86, 62}, {96, 60, 84}, {98, 88, 52}, {60, 90, 94}, {88, 70, 70}};
+  static const Rgb palette[] = {{92, 64, 51}, {70, 82, 96}, {58, 86, 62}, {96, 60, 84},
+                                {98, 88, 52}, {60, 90, 94}, {88, 70, 70}};
   auto it = known.find(area);
   if (it != known.end()) return it->second;
   const Rgb c = palette[known.size() % std::size(palette)];
@@ -185,7 +186,8 @@ void writeLevelMap(const LevelPlan& plan, const std::string& pngPath) {
     } else {
       const double dim = r->floor < -0.5 ? 0.55 : 1.0;  // basements darker
       c.rect(r->x0, r->z0, r->x1, r->z1,
-             Rgb{static_cast<std::uint8_t>(col.r * dim), static_cast<std::uint8_t>(col.g * dim), static_cast<std::uint8_t>(col.b * dim)});
+             Rgb{static_cast<std::uint8_t>(col.r * dim), static_cast<std::uint8_t>(col.g * dim),
+                 static_cast<std::uint8_t>(col.b * dim)});
     }
   }
   for (const auto& p : plan.platforms) c.rect(p.x0, p.z0, p.x1, p.z1, Rgb{150, 140, 120}, 0.5);
@@ -223,7 +225,8 @@ void writeLevelMap(const LevelPlan& plan, const std::string& pngPath) {
       c.rect(a, o.line - t, b, o.line + t, col);
     else
       c.rect(o.line - t, a, o.line + t, b, col);
-    if (o.door) c.label(o.axis == 'x' ? o.along : o.line, o.axis == 'x' ? o.line : o.along, o.name, 13, Rgb{255, 180, 90}, 4, 2);
+    if (o.door)
+      c.label(o.axis == 'x' ? o.along : o.line, o.axis == 'x' ? o.line : o.along, o.name, 13, Rgb{255, 180, 90}, 4, 2);
   }
   for (const auto& l : plan.lights) c.disc(l.x, l.z, 4, Rgb{255, 230, 120});
   for (const auto& p : plan.points) {
@@ -250,13 +253,17 @@ void writeLevelMap(const LevelPlan& plan, const std::string& pngPath) {
     const bool basement = r->floor < -0.5;
     char heightNote[32] = "";
     if (std::abs(r->floor) > 0.01) std::snprintf(heightNote, sizeof heightNote, " (%.1f m)", r->floor);
-    c.text(c.px(r->x0) + 5, c.py(r->z1) + 4, r->name + heightNote, 14, basement ? Rgb{190, 190, 210} : Rgb{245, 240, 225});
+    c.text(c.px(r->x0) + 5, c.py(r->z1) + 4, r->name + heightNote, 14,
+           basement ? Rgb{190, 190, 210} : Rgb{245, 240, 225});
     c.text(c.px(r->x0) + 5, c.py(r->z1) + 21, r->area, 11, Rgb{200, 200, 190});
   }
-  c.text(8, 6, plan.scene + ": salas por zona, paredes, huecos (verde), puertas (naranja), escaleras, luces (amarillo),", 13,
+  c.text(8, 6,
+         plan.scene + ": salas por zona, paredes, huecos (verde), puertas (naranja), escaleras, luces (amarillo),", 13,
          Rgb{235, 235, 235});
-  c.text(8, 24, "lugares (cuadros, con su grupo), muebles, patrulla (azul), reaparicion (lila), inicio y revivir; norte arriba, 1 m = 24 px", 13,
-         Rgb{235, 235, 235});
+  c.text(8, 24,
+         "lugares (cuadros, con su grupo), muebles, patrulla (azul), reaparicion (lila), inicio y revivir; norte "
+         "arriba, 1 m = 24 px",
+         13, Rgb{235, 235, 235});
   if (!c.save(pngPath)) throw JsonError(pngPath + ": the map cannot be written");
 }
 

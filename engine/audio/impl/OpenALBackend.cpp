@@ -21,12 +21,8 @@ struct OpenALBackend::Efx {
 };
 
 namespace {
-ALCdevice* dev(void* p) {
-  return static_cast<ALCdevice*>(p);
-}
-ALCcontext* ctx(void* p) {
-  return static_cast<ALCcontext*>(p);
-}
+ALCdevice* dev(void* p) { return static_cast<ALCdevice*>(p); }
+ALCcontext* ctx(void* p) { return static_cast<ALCcontext*>(p); }
 
 // OpenAL's low-pass has a fixed reference frequency (5 kHz) and takes the gain there; a first-order
 // filter with cutoff fc passes 1/sqrt(1 + (f/fc)^2) at frequency f.

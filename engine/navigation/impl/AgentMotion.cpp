@@ -16,8 +16,8 @@ constexpr float kQueryRangeInRadii = 12.0f;  // how far an agent looks for other
 constexpr float kArrived = 1e-3f;            // metres short of the stopping point that count as there
 constexpr float kResolveFactor = 0.7f;       // share of an overlap undone per pass
 constexpr int kResolvePasses = 4;
-constexpr int kLookAheadCorners = 4;     // corners found each step for steering
-constexpr float kBoundMargin = 0.05f;    // metres of slack before the whole way is measured
+constexpr int kLookAheadCorners = 4;   // corners found each step for steering
+constexpr float kBoundMargin = 0.05f;  // metres of slack before the whole way is measured
 
 float* ptr(Vec3& v) { return &v.x; }
 const float* ptr(const Vec3& v) { return &v.x; }
@@ -182,7 +182,9 @@ void AgentMotion::refreshCorners(const dtQueryFilter& filter, bool exact) const 
     corners_.push_back(c);
     from = c;
   }
-  if (n == 0) remaining_ = glm::distance(position_, Vec3(corridor_.getTarget()[0], corridor_.getTarget()[1], corridor_.getTarget()[2]));
+  if (n == 0)
+    remaining_ =
+        glm::distance(position_, Vec3(corridor_.getTarget()[0], corridor_.getTarget()[1], corridor_.getTarget()[2]));
   // A way that ends among the corners found is whole.
   remainingExact_ = exact || n == 0 || (flagScratch_[static_cast<std::size_t>(n - 1)] & DT_STRAIGHTPATH_END) != 0;
 }
@@ -270,8 +272,8 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
     neighbours.resize(kept);
 
     const dtQueryFilter& filter = filters[i];
-    if (glm::distance(m.position_, Vec3(m.boundary_.getCenter()[0], m.boundary_.getCenter()[1], m.boundary_.getCenter()[2])) >
-            0.25f * range ||
+    if (glm::distance(m.position_, Vec3(m.boundary_.getCenter()[0], m.boundary_.getCenter()[1],
+                                        m.boundary_.getCenter()[2])) > 0.25f * range ||
         !m.boundary_.isValid(m.mesh_->query(), &filter))
       m.boundary_.update(m.corridor_.getFirstPoly(), ptr(m.position_), range, m.mesh_->query(), &filter);
 

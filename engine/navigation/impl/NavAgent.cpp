@@ -62,7 +62,8 @@ void NavAgent::place() {
   navimpl::TiledNavMesh* mesh = meshFor(*this, agentKind, unknownKind);
   if (!mesh) return;  // nothing baked yet: the bake places every agent
   if (unknownKind && !warnedKind_) {
-    log::warning("NavAgent on \"" + object().path() + "\": no agent kind \"" + agentKind + "\"; it walks the first kind's mesh");
+    log::warning("NavAgent on \"" + object().path() + "\": no agent kind \"" + agentKind +
+                 "\"; it walks the first kind's mesh");
     warnedKind_ = true;
   }
   if (motion_->place(mesh, transform().position(), areaMask)) {
@@ -165,8 +166,7 @@ void NavAgent::stepAll(const std::vector<NavAgent*>& agents, float dt) {
     std::vector<navimpl::StepAgent> step;
     step.reserve(agents.size());
     for (NavAgent* a : agents)
-      step.push_back({a->motion_.get(),
-                      {a->speed, a->acceleration, a->stoppingDistance, a->isStopped, a->areaMask}});
+      step.push_back({a->motion_.get(), {a->speed, a->acceleration, a->stoppingDistance, a->isStopped, a->areaMask}});
     navimpl::stepAgents(step, dt);
   }
   for (NavAgent* a : agents) a->afterStep(dt);

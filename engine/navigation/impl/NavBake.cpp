@@ -31,7 +31,8 @@ struct Heightfields {
 
 void validate(const std::vector<Vec3>& vertices, const std::vector<int>& indices) {
   if (indices.size() % 3 != 0)
-    throw std::invalid_argument("navigation bake: " + std::to_string(indices.size()) + " indices do not make triangles");
+    throw std::invalid_argument("navigation bake: " + std::to_string(indices.size()) +
+                                " indices do not make triangles");
   for (int i : indices)
     if (i < 0 || static_cast<std::size_t>(i) >= vertices.size())
       throw std::invalid_argument("navigation bake: index " + std::to_string(i) + " is outside the " +
@@ -49,7 +50,8 @@ void markWalkable(const std::vector<Vec3>& v, const std::vector<int>& idx, float
   areas.assign(idx.size() / 3, RC_NULL_AREA);
   for (std::size_t t = 0; t < areas.size(); ++t) {
     const Vec3& a = v[static_cast<std::size_t>(idx[t * 3])];
-    const Vec3 n = glm::cross(v[static_cast<std::size_t>(idx[t * 3 + 1])] - a, v[static_cast<std::size_t>(idx[t * 3 + 2])] - a);
+    const Vec3 n =
+        glm::cross(v[static_cast<std::size_t>(idx[t * 3 + 1])] - a, v[static_cast<std::size_t>(idx[t * 3 + 2])] - a);
     const float len = glm::length(n);
     if (len > 0 && std::abs(n.y) / len >= minUp - 1e-6f) areas[t] = RC_WALKABLE_AREA;
   }
@@ -156,7 +158,8 @@ std::unique_ptr<NavMeshData> NavMeshData::bake(const NavAgentKind& kind, const s
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int size = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
           throw std::runtime_error("navigation bake: storing a tile layer failed");
         layers.emplace_back(data, data + size);
         dtFree(data);

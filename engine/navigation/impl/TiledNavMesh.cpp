@@ -240,7 +240,8 @@ NavPathStatus TiledNavMesh::findPath(dtPolyRef startRef, const Vec3& start, dtPo
   corners.clear();
   polys.resize(kMaxPathPolys);
   int count = 0;
-  const dtStatus s = query_->findPath(startRef, endRef, ptr(start), ptr(end), &filter, polys.data(), &count, kMaxPathPolys);
+  const dtStatus s =
+      query_->findPath(startRef, endRef, ptr(start), ptr(end), &filter, polys.data(), &count, kMaxPathPolys);
   if (dtStatusFailed(s) || count == 0) {
     polys.clear();
     return NavPathStatus::Invalid;
@@ -308,7 +309,8 @@ NavMeshData::ObstacleId TiledNavMesh::addBox(const Vec3& center, const Vec3& hal
   o.box = true;
   const float h = kind_.height;
   o.a = {center.x, center.y - 0.5f * h, center.z};
-  o.b = {std::abs(halfExtents.x) + kind_.radius, std::abs(halfExtents.y) + 0.5f * h, std::abs(halfExtents.z) + kind_.radius};
+  o.b = {std::abs(halfExtents.x) + kind_.radius, std::abs(halfExtents.y) + 0.5f * h,
+         std::abs(halfExtents.z) + kind_.radius};
   o.yawRadians = yawDegrees * math::kDegToRad;
   return addObstacle(o);
 }

@@ -18,13 +18,13 @@ namespace engine::navimpl {
 // Voxel and tile sizes for one agent kind. Every value follows from the kind, so a cache can be
 // checked against the code that reads it.
 struct BakeConfig {
-  float cellSize = 0;     // metres across
-  float cellHeight = 0;   // metres up
-  int tileSize = 0;       // cells per tile side
-  int borderSize = 0;     // cells rasterised around each tile so that its edges match its neighbours'
-  int walkableHeight = 0; // cells
-  int walkableClimb = 0;  // cells
-  int walkableRadius = 0; // cells
+  float cellSize = 0;                // metres across
+  float cellHeight = 0;              // metres up
+  int tileSize = 0;                  // cells per tile side
+  int borderSize = 0;                // cells rasterised around each tile so that its edges match its neighbours'
+  int walkableHeight = 0;            // cells
+  int walkableClimb = 0;             // cells
+  int walkableRadius = 0;            // cells
   float walkableSlope = 0;           // degrees
   float maxSimplificationError = 0;  // cells
   static BakeConfig forKind(const NavAgentKind& kind);
@@ -98,8 +98,8 @@ class TiledNavMesh {
  private:
   struct Obstacle {
     bool box = true;
-    Vec3 a{0, 0, 0};     // box: centre; cylinder: base
-    Vec3 b{0, 0, 0};     // box: half extents; cylinder: (radius, height, 0)
+    Vec3 a{0, 0, 0};  // box: centre; cylinder: base
+    Vec3 b{0, 0, 0};  // box: half extents; cylinder: (radius, height, 0)
     float yawRadians = 0;
     dtObstacleRef ref = 0;
     bool queued = true;  // waits for update() to be handed to the cache

@@ -98,7 +98,8 @@ FetchResult httpFetch(const std::string& url, const ImageLimits& limits, const s
   } else if (code == CURLE_ABORTED_BY_CALLBACK) {
     result.error = "cancelled";
   } else if (code == CURLE_WEIRD_SERVER_REPLY ||
-             (code == CURLE_UNSUPPORTED_PROTOCOL && std::string_view(errorText).find("HTTP/0.9") != std::string_view::npos)) {
+             (code == CURLE_UNSUPPORTED_PROTOCOL &&
+              std::string_view(errorText).find("HTTP/0.9") != std::string_view::npos)) {
     // An answer without an HTTP status line: libcurl files it under an unsupported protocol (0.9).
     result.error = "the server's answer is not HTTP";
   } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {

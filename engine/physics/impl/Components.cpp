@@ -131,17 +131,23 @@ void RigidBody::addForce(const Vec3& force, ForceMode mode) {
   const btVector3 f = bt(force);
   const float m = std::max(mass, 1e-4f);
   switch (mode) {
-    case ForceMode::Force: b->applyCentralForce(f); break;
-    case ForceMode::Acceleration: b->applyCentralForce(f * m); break;
-    case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: b->applyCentralImpulse(f * m); break;
+    case ForceMode::Force:
+      b->applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      b->applyCentralForce(f * m);
+      break;
+    case ForceMode::Impulse:
+      b->applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      b->applyCentralImpulse(f * m);
+      break;
   }
   b->activate(true);
 }
 
-void RigidBody::addRelativeForce(const Vec3& localForce, ForceMode mode) {
-  addForce(rotation() * localForce, mode);
-}
+void RigidBody::addRelativeForce(const Vec3& localForce, ForceMode mode) { addForce(rotation() * localForce, mode); }
 
 void RigidBody::addTorque(const Vec3& torque, ForceMode mode) {
   btRigidBody* b = bulletBody(*this);
@@ -151,10 +157,18 @@ void RigidBody::addTorque(const Vec3& torque, ForceMode mode) {
   const btMatrix3x3& invI = b->getInvInertiaTensorWorld();
   const btMatrix3x3 inertia = invI.determinant() != 0 ? invI.inverse() : btMatrix3x3::getIdentity();
   switch (mode) {
-    case ForceMode::Force: b->applyTorque(t); break;
-    case ForceMode::Acceleration: b->applyTorque(inertia * t); break;
-    case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: b->applyTorqueImpulse(inertia * t); break;
+    case ForceMode::Force:
+      b->applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      b->applyTorque(inertia * t);
+      break;
+    case ForceMode::Impulse:
+      b->applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      b->applyTorqueImpulse(inertia * t);
+      break;
   }
   b->activate(true);
 }
@@ -165,10 +179,18 @@ void RigidBody::addForceAtPosition(const Vec3& force, const Vec3& position, Forc
   const btVector3 rel = bt(position) - b->getCenterOfMassPosition();
   const float m = std::max(mass, 1e-4f);
   switch (mode) {
-    case ForceMode::Force: b->applyForce(bt(force), rel); break;
-    case ForceMode::Acceleration: b->applyForce(bt(force) * m, rel); break;
-    case ForceMode::Impulse: b->applyImpulse(bt(force), rel); break;
-    case ForceMode::VelocityChange: b->applyImpulse(bt(force) * m, rel); break;
+    case ForceMode::Force:
+      b->applyForce(bt(force), rel);
+      break;
+    case ForceMode::Acceleration:
+      b->applyForce(bt(force) * m, rel);
+      break;
+    case ForceMode::Impulse:
+      b->applyImpulse(bt(force), rel);
+      break;
+    case ForceMode::VelocityChange:
+      b->applyImpulse(bt(force) * m, rel);
+      break;
   }
   b->activate(true);
 }

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/FixedJoint.h"
 #include "engine/physics/CharacterJoint.h"
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -72,7 +72,8 @@ PhysicsSystem::PhysicsSystem(World& world) : world_ref_(world) {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_ =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(btVector3(0, -9.81f, 0));
   // Static objects only change when the system moves them, and then it refreshes their bounds.
   world_->setForceUpdateAllAabbs(false);
@@ -324,9 +325,12 @@ void PhysicsSystem::makeShape(ColliderProxy& p, bool forDynamic) {
     const float across = axis == 0 ? maxAbs(s.y, s.z) : axis == 1 ? maxAbs(s.x, s.z) : maxAbs(s.x, s.y);
     const float r = std::max(1e-4f, cap->radius * across);
     const float cyl = std::max(0.0f, cap->height * along - 2 * r);
-    if (axis == 0) p.shape = std::make_unique<btCapsuleShapeX>(r, cyl);
-    else if (axis == 1) p.shape = std::make_unique<btCapsuleShape>(r, cyl);
-    else p.shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
+    if (axis == 0)
+      p.shape = std::make_unique<btCapsuleShapeX>(r, cyl);
+    else if (axis == 1)
+      p.shape = std::make_unique<btCapsuleShape>(r, cyl);
+    else
+      p.shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
     center = cap->center;
   } else if (auto* cc = dynamic_cast<CharacterController*>(p.owner)) {
     const float r = std::max(1e-4f, cc->radius * maxAbs(s.x, s.z));
@@ -380,7 +384,8 @@ void PhysicsSystem::setOwnPose(ColliderProxy& p) {
     pose = p.body->body->getWorldTransform() * p.local;
   } else if (p.controller) {
     const Transform& t = p.owner->object().transform();
-    pose = btTransform(btQuaternion::getIdentity(), bt(p.controller->position_ + t.rotation() * (p.controller->center * p.scale)));
+    pose = btTransform(btQuaternion::getIdentity(),
+                       bt(p.controller->position_ + t.rotation() * (p.controller->center * p.scale)));
   } else {
     pose = poseOf(p.owner->object().transform()) * p.offset;
   }
@@ -486,8 +491,10 @@ void PhysicsSystem::applyBodyTunables(BodyProxy& b, bool force) {
   if (force || rb.constraints != b.constraints) {
     b.constraints = rb.constraints;
     const int c = rb.constraints;
-    body->setLinearFactor(btVector3(c & kFreezePositionX ? 0 : 1, c & kFreezePositionY ? 0 : 1, c & kFreezePositionZ ? 0 : 1));
-    body->setAngularFactor(btVector3(c & kFreezeRotationX ? 0 : 1, c & kFreezeRotationY ? 0 : 1, c & kFreezeRotationZ ? 0 : 1));
+    body->setLinearFactor(
+        btVector3(c & kFreezePositionX ? 0 : 1, c & kFreezePositionY ? 0 : 1, c & kFreezePositionZ ? 0 : 1));
+    body->setAngularFactor(
+        btVector3(c & kFreezeRotationX ? 0 : 1, c & kFreezeRotationY ? 0 : 1, c & kFreezeRotationZ ? 0 : 1));
     body->activate(true);
   }
   if (force || rb.collisionDetection != b.detection) {
@@ -529,7 +536,8 @@ void PhysicsSystem::buildBody(BodyProxy& b) {
   b.parts.clear();
   for (ColliderProxy* c : b.riders)
     if (c->built && !c->trigger && !c->object) b.parts.push_back(c);
-  std::sort(b.parts.begin(), b.parts.end(), [](const ColliderProxy* x, const ColliderProxy* y) { return x->order < y->order; });
+  std::sort(b.parts.begin(), b.parts.end(),
+            [](const ColliderProxy* x, const ColliderProxy* y) { return x->order < y->order; });
   btCollisionShape* shape = nullptr;
   const bool single = b.parts.size() == 1 && &b.parts[0]->owner->object() == &o;
   for (ColliderProxy* c : b.parts) makeShape(*c, !b.kinematic);
@@ -684,7 +692,8 @@ void PhysicsSystem::rebuildStructure() {
   for (auto& j : joints_) {
     float params[16];
     j->owner->describe(params);
-    const bool changed = !std::equal(params, params + 16, j->params) || j->connectedSeen != j->owner->connectedBody.get();
+    const bool changed =
+        !std::equal(params, params + 16, j->params) || j->connectedSeen != j->owner->connectedBody.get();
     if (!j->built || changed || (!j->constraint && !dynamic_cast<SpringJoint*>(j->owner))) buildJoint(*j);
   }
   structureDirty_ = false;
@@ -739,8 +748,7 @@ void PhysicsSystem::sync(bool poses) {
       } else if (moved && !p.controller) {
         if (p.body && p.body->body) {
           if (&o != &p.body->owner->object()) {
-            const btTransform local =
-                p.body->body->getWorldTransform().inverse() * (poseOf(o.transform()) * p.offset);
+            const btTransform local = p.body->body->getWorldTransform().inverse() * (poseOf(o.transform()) * p.offset);
             if (p.object) {
               // A trigger riding on the body, moved on its own: the body may stand still.
               p.local = local;
@@ -826,8 +834,10 @@ void PhysicsSystem::applySpringJoints(float dt) {
     btVector3 d = pb - pa;
     const float dist = d.length();
     float excess = 0;
-    if (dist > spring->maxDistance + spring->tolerance) excess = dist - spring->maxDistance;
-    else if (dist < spring->minDistance - spring->tolerance) excess = dist - spring->minDistance;
+    if (dist > spring->maxDistance + spring->tolerance)
+      excess = dist - spring->maxDistance;
+    else if (dist < spring->minDistance - spring->tolerance)
+      excess = dist - spring->minDistance;
     if (excess == 0 || dist < 1e-6f) continue;
     d /= dist;
     const btVector3 va = a.getVelocityInLocalPoint(pa - a.getCenterOfMassPosition());
@@ -878,8 +888,8 @@ void PhysicsSystem::writeBackBodies() {
     BodyProxy& b = *bp;
     if (!b.body) continue;
     Transform& t = b.owner->object().transform();
-    const bool moved = b.kinematic ? (b.hasTargetPosition || b.hasTargetRotation)
-                                   : (b.body->isActive() || t.version() != b.version);
+    const bool moved =
+        b.kinematic ? (b.hasTargetPosition || b.hasTargetRotation) : (b.body->isActive() || t.version() != b.version);
     b.hasTargetPosition = b.hasTargetRotation = false;
     if (!moved) continue;
     const btTransform& pose = b.body->getWorldTransform();
@@ -1009,7 +1019,9 @@ void PhysicsSystem::afterPhysicsStep() {
   gatherContacts();
   // Diff against the pairs of the previous step; both lists are sorted by key.
   std::size_t i = 0, j = 0;
-  auto less = [](const Pair& x, const Pair& y) { return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB; };
+  auto less = [](const Pair& x, const Pair& y) {
+    return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB;
+  };
   while (i < previousPairs_.size() || j < pairs_.size()) {
     if (j == pairs_.size() || (i < previousPairs_.size() && less(previousPairs_[i], pairs_[j]))) {
       const Pair& p = previousPairs_[i++];
@@ -1092,9 +1104,12 @@ void PhysicsSystem::deliver() {
     if (e.pair.trigger) {
       auto call = [&](Collider& self, Collider& other) {
         forEachListener(self, [&](Component& comp) {
-          if (e.type == Event::Enter) comp.onTriggerEnter(other);
-          else if (e.type == Event::Stay) comp.onTriggerStay(other);
-          else comp.onTriggerExit(other);
+          if (e.type == Event::Enter)
+            comp.onTriggerEnter(other);
+          else if (e.type == Event::Stay)
+            comp.onTriggerStay(other);
+          else
+            comp.onTriggerExit(other);
         });
       };
       call(*a, *b);
@@ -1102,9 +1117,12 @@ void PhysicsSystem::deliver() {
     } else {
       auto call = [&](Collider& self, const Collision& col) {
         forEachListener(self, [&](Component& comp) {
-          if (e.type == Event::Enter) comp.onCollisionEnter(col);
-          else if (e.type == Event::Stay) comp.onCollisionStay(col);
-          else comp.onCollisionExit(col);
+          if (e.type == Event::Enter)
+            comp.onCollisionEnter(col);
+          else if (e.type == Event::Stay)
+            comp.onCollisionStay(col);
+          else
+            comp.onCollisionExit(col);
         });
       };
       const std::vector<ContactPoint> none;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -57,7 +57,7 @@ struct ColliderProxy {
   bool isStatic = false;
   // The shape in world units.
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCollisionShape> innerShape;  // the unscaled mesh shape behind a scaled one
+  std::unique_ptr<btCollisionShape> innerShape;     // the unscaled mesh shape behind a scaled one
   btTransform offset = btTransform::getIdentity();  // centre offset in the object's rotated frame
   // Either a solid part of a body (body set, object null) or an object of its own.
   BodyProxy* body = nullptr;
@@ -138,7 +138,7 @@ class PhysicsSystem : public Subsystem {
 
   // Brings the Bullet world up to date with the components (structure, and poses when asked).
   void sync(bool poses);
-  BodyProxy* bodyOf(const RigidBody& b);      // built, or null when not in the world
+  BodyProxy* bodyOf(const RigidBody& b);  // built, or null when not in the world
   ColliderProxy* colliderOf(const Collider& c);
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
@@ -152,8 +152,8 @@ class PhysicsSystem : public Subsystem {
   static Collider* colliderAt(const btCollisionObject* obj, int childIndex);
 
   // Queries (implemented in Queries.cpp).
-  bool raycast(const btVector3& from, const btVector3& to, RaycastHit* hit, std::vector<RaycastHit>* all,
-               int layerMask, QueryTriggers triggers, const btCollisionObject* ignore = nullptr);
+  bool raycast(const btVector3& from, const btVector3& to, RaycastHit* hit, std::vector<RaycastHit>* all, int layerMask,
+               QueryTriggers triggers, const btCollisionObject* ignore = nullptr);
   bool sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, RaycastHit* hit,
              std::vector<RaycastHit>* all, int layerMask, QueryTriggers triggers);
   std::vector<Collider*> overlap(btCollisionShape& shape, const btTransform& pose, int layerMask,

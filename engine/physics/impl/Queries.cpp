@@ -65,8 +65,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     if (!filter_.collider(c)) return m_closestHitFraction;
     // A hit right at the origin means the ray starts on or inside this collider.
     if (r.m_hitFraction <= 0) return m_closestHitFraction;
-    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorld ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (all_) {
       const btVector3 p = from_.lerp(to_, r.m_hitFraction);
       const float d = (to_ - from_).length() * r.m_hitFraction;
@@ -132,7 +132,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-  OverlapCallback(const btCollisionObject* self, const Filter& f, bool first) : self_(self), filter_(f), first_(first) {}
+  OverlapCallback(const btCollisionObject* self, const Filter& f, bool first)
+      : self_(self), filter_(f), first_(first) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (first_ && !found.empty()) return false;
     return filter_.object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -316,11 +317,11 @@ bool Physics::checkSphere(const Vec3& center, float radius, int layerMask, Query
               .empty();
 }
 
-void Physics::ignoreLayerCollision(int a, int b, bool ignore) { PhysicsSystem::current().ignoreLayerCollision(a, b, ignore); }
-
-bool Physics::getIgnoreLayerCollision(int a, int b) {
-  return !((PhysicsSystem::current().mask(a) >> (b & 31)) & 1u);
+void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
+  PhysicsSystem::current().ignoreLayerCollision(a, b, ignore);
 }
+
+bool Physics::getIgnoreLayerCollision(int a, int b) { return !((PhysicsSystem::current().mask(a) >> (b & 31)) & 1u); }
 
 int Physics::collisionMask(int layer) { return static_cast<int>(PhysicsSystem::current().mask(layer)); }
 

@@ -79,7 +79,8 @@ Font* Font::get(const std::string& key, int pixelSize) {
     if (key.find("..") == std::string::npos) file = readFile(path);  // keys stay inside content/
     if (!file) {
       if (reported.insert(key).second)
-        log::error("font \"" + (key.empty() ? path : key) + "\": cannot be read" + (key.empty() ? "" : "; using the default font"));
+        log::error("font \"" + (key.empty() ? path : key) + "\": cannot be read" +
+                   (key.empty() ? "" : "; using the default font"));
       if (key.empty()) return nullptr;
       Font* fallback = get("", pixelSize);
       files.erase(key);
@@ -133,9 +134,11 @@ bool Font::build(std::shared_ptr<File> file, int pixelSize) {
     std::vector<std::uint8_t> rgba(coverage.size() * 4);
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x) {
-        const std::size_t dst = (static_cast<std::size_t>(side - 1 - y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t dst =
+            (static_cast<std::size_t>(side - 1 - y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)) * 4;
         rgba[dst] = rgba[dst + 1] = rgba[dst + 2] = 255;
-        rgba[dst + 3] = coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)];
+        rgba[dst + 3] =
+            coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)];
       }
     atlas_ = std::make_shared<Texture>(side, side, std::move(rgba));
     const float inv = 1.0f / static_cast<float>(side);
@@ -170,7 +173,8 @@ const Font::Glyph& Font::glyph(char32_t c) const {
 }
 
 float Font::kerning(char32_t a, char32_t b) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&file_->info, static_cast<int>(a), static_cast<int>(b))) * scale_;
+  return static_cast<float>(stbtt_GetCodepointKernAdvance(&file_->info, static_cast<int>(a), static_cast<int>(b))) *
+         scale_;
 }
 
 float Font::width(const std::u32string& line) const {

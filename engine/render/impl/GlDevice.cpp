@@ -24,8 +24,8 @@ bool readFile(const std::string& path, std::string& out) {
 }
 
 // Replaces `#include "file"` lines with content/shaders/file, each file once.
-bool expandIncludes(const std::string& source, const std::string& name, std::set<std::string>& seen,
-                    std::string& out, std::string& error) {
+bool expandIncludes(const std::string& source, const std::string& name, std::set<std::string>& seen, std::string& out,
+                    std::string& error) {
   std::istringstream lines(source);
   std::string line;
   int number = 0;
@@ -131,9 +131,10 @@ std::unique_ptr<Program> link(const std::string& vertex, const std::string& frag
     GLenum type = 0;
     glGetActiveUniform(id, static_cast<GLuint>(i), sizeof nameBuffer, nullptr, &size, &type, nameBuffer);
     const std::string uniform = nameBuffer;
-    const bool engineOwned = (uniform.size() > 1 && uniform[0] == 'u' && std::isupper(static_cast<unsigned char>(uniform[1]))) ||
-                             uniform == "_Color" || uniform == "_MainTex" || uniform == "_MainTex_TexelSize" ||
-                             uniform == "_Time" || uniform.find('[') != std::string::npos || uniform.rfind("gl_", 0) == 0;
+    const bool engineOwned =
+        (uniform.size() > 1 && uniform[0] == 'u' && std::isupper(static_cast<unsigned char>(uniform[1]))) ||
+        uniform == "_Color" || uniform == "_MainTex" || uniform == "_MainTex_TexelSize" || uniform == "_Time" ||
+        uniform.find('[') != std::string::npos || uniform.rfind("gl_", 0) == 0;
     if (engineOwned) continue;
     p->parameters.push_back({uniform, glGetUniformLocation(id, uniform.c_str()), type});
   }
@@ -158,7 +159,8 @@ Program* ShaderCache::get(const std::string& name, ShaderUse use) {
   std::string error, vertexText, fragmentText, vertex, fragment;
   std::unique_ptr<Program> program;
   const std::string base = "shaders/" + name;
-  const std::string stockVertex = use == ShaderUse::Surface ? "shaders/Standard.vert" : "shaders/Internal/Fullscreen.vert";
+  const std::string stockVertex =
+      use == ShaderUse::Surface ? "shaders/Standard.vert" : "shaders/Internal/Fullscreen.vert";
   std::set<std::string> seenV, seenF;
   if (name.empty() || name.find("..") != std::string::npos || !readFile(Assets::path(base + ".frag"), fragmentText)) {
     error = "no shader \"" + name + "\" (" + base + ".frag)";

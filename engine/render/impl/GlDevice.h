@@ -105,7 +105,7 @@ struct Target {
   GLuint fbo = 0, color = 0, depth = 0;
   int width = 0, height = 0;
   bool hasDepth = false;
-  bool drawn = false;  // has received a picture since it was made
+  bool drawn = false;         // has received a picture since it was made
   std::uint64_t context = 0;  // the Device generation the GL names belong to
 
   // (Re)makes the buffers when the size changed; the old picture is lost then.
@@ -124,11 +124,11 @@ class Device {
 
   ShaderCache shaders;
   MeshCache meshes;
-  Target screen;       // the 3-D image of the cameras that draw to the screen
-  Target presented;    // the shown picture composed again for screenshots, UI included
+  Target screen;     // the 3-D image of the cameras that draw to the screen
+  Target presented;  // the shown picture composed again for screenshots, UI included
   std::uint64_t framesPresented = 0;
   GLuint whiteTexture = 0, blackTexture = 0;
-  GLuint emptyVao = 0;  // for the full-screen triangle
+  GLuint emptyVao = 0;          // for the full-screen triangle
   GLuint uiVao = 0, uiVbo = 0;  // the UI's vertex stream, set up by the UI pass
 
   // The frame buffer of a render texture, made on first use and kept in its backend field.

@@ -42,19 +42,21 @@ class GltfReader {
 
  private:
   void readNode(int index, const Mat4& parent, int depth, Mesh& out) {
-    if (index < 0 || index >= static_cast<int>(model_.nodes.size())) fail("node " + std::to_string(index) + " does not exist");
+    if (index < 0 || index >= static_cast<int>(model_.nodes.size()))
+      fail("node " + std::to_string(index) + " does not exist");
     if (depth > 64) fail("the node tree is deeper than 64 levels (a loop?)");
     const tinygltf::Node& node = model_.nodes[static_cast<std::size_t>(index)];
     Mat4 local(1);
     if (node.matrix.size() == 16) {
-      for (int i = 0; i < 16; ++i) glm::value_ptr(local)[i] = static_cast<float>(node.matrix[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < 16; ++i)
+        glm::value_ptr(local)[i] = static_cast<float>(node.matrix[static_cast<std::size_t>(i)]);
     } else {
       Mat4 t(1), r(1), s(1);
       if (node.translation.size() == 3)
         t = glm::translate(Mat4(1), Vec3(node.translation[0], node.translation[1], node.translation[2]));
       if (node.rotation.size() == 4)
         r = glm::mat4_cast(Quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
-                                      static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
+                                static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
       if (node.scale.size() == 3) s = glm::scale(Mat4(1), Vec3(node.scale[0], node.scale[1], node.scale[2]));
       local = t * r * s;
     }
@@ -72,9 +74,11 @@ class GltfReader {
       if (pos == prim.attributes.end()) fail("a primitive has no POSITION");
       const std::vector<Vec3> positions = readVec<3>(pos->second, "POSITION");
       std::vector<Vec3> normals;
-      if (auto n = prim.attributes.find("NORMAL"); n != prim.attributes.end()) normals = readVec<3>(n->second, "NORMAL");
+      if (auto n = prim.attributes.find("NORMAL"); n != prim.attributes.end())
+        normals = readVec<3>(n->second, "NORMAL");
       std::vector<Vec2> uvs;
-      if (auto t = prim.attributes.find("TEXCOORD_0"); t != prim.attributes.end()) uvs = readVec<2>(t->second, "TEXCOORD_0");
+      if (auto t = prim.attributes.find("TEXCOORD_0"); t != prim.attributes.end())
+        uvs = readVec<2>(t->second, "TEXCOORD_0");
       if (!normals.empty() && normals.size() != positions.size()) fail("NORMAL and POSITION differ in count");
       if (!uvs.empty() && uvs.size() != positions.size()) fail("TEXCOORD_0 and POSITION differ in count");
 
@@ -141,7 +145,8 @@ class GltfReader {
     if (a.bufferView < 0 || a.bufferView >= static_cast<int>(model_.bufferViews.size()))
       fail(what + ": the accessor has no buffer view");
     const tinygltf::BufferView& bv = model_.bufferViews[static_cast<std::size_t>(a.bufferView)];
-    if (bv.buffer < 0 || bv.buffer >= static_cast<int>(model_.buffers.size())) fail(what + ": the buffer does not exist");
+    if (bv.buffer < 0 || bv.buffer >= static_cast<int>(model_.buffers.size()))
+      fail(what + ": the buffer does not exist");
     const tinygltf::Buffer& buffer = model_.buffers[static_cast<std::size_t>(bv.buffer)];
     const std::size_t stride = bv.byteStride ? bv.byteStride : elementSize;
     if (bv.byteOffset > buffer.data.size() || bv.byteLength > buffer.data.size() - bv.byteOffset)
@@ -164,9 +169,12 @@ class GltfReader {
                                       : nullptr;
     const int ct = a ? a->componentType : TINYGLTF_COMPONENT_TYPE_FLOAT;
     std::size_t componentSize = 4;
-    if (ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE) componentSize = 1;
-    else if (ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) componentSize = 2;
-    else if (ct != TINYGLTF_COMPONENT_TYPE_FLOAT) fail(what + ": unsupported component type");
+    if (ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE)
+      componentSize = 1;
+    else if (ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)
+      componentSize = 2;
+    else if (ct != TINYGLTF_COMPONENT_TYPE_FLOAT)
+      fail(what + ": unsupported component type");
     const View v = view(accessor, type, componentSize * N, what);
     if (ct != TINYGLTF_COMPONENT_TYPE_FLOAT && !v.normalized) fail(what + ": integer values must be normalized");
     std::vector<glm::vec<N, float>> out(v.count);
@@ -197,10 +205,17 @@ class GltfReader {
     if (!a) fail("indices: accessor " + std::to_string(accessor) + " does not exist");
     std::size_t size = 0;
     switch (a->componentType) {
-      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: size = 1; break;
-      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: size = 2; break;
-      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: size = 4; break;
-      default: fail("indices: unsupported component type");
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        size = 1;
+        break;
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        size = 2;
+        break;
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        size = 4;
+        break;
+      default:
+        fail("indices: unsupported component type");
     }
     const View v = view(accessor, TINYGLTF_TYPE_SCALAR, size, "indices");
     std::vector<std::uint32_t> out(v.count);

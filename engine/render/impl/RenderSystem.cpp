@@ -255,7 +255,8 @@ void RenderSystem::chooseLights(const Bounds& bounds, int limit, std::vector<int
     std::stable_sort(lightScores_.begin(), lightScores_.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     lightScores_.resize(static_cast<std::size_t>(limit));
-    std::sort(lightScores_.begin(), lightScores_.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::sort(lightScores_.begin(), lightScores_.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
   }
   for (const auto& s : lightScores_) out.push_back(s.second);
 }
@@ -520,8 +521,7 @@ void RenderSystem::drawItems(gl::Device& device, Camera& camera, std::vector<Dra
     }
     device.meshes.uploadInstances(instances);
     glBindVertexArray(it.mesh->vao);
-    glDrawElementsInstanced(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(end - i));
+    glDrawElementsInstanced(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
     stats_.objectsDrawn += static_cast<int>(end - i);
     ++stats_.drawCalls;
     i = end;
@@ -555,8 +555,8 @@ void RenderSystem::drawItems(gl::Device& device, Camera& camera, std::vector<Dra
   glBindVertexArray(0);
 }
 
-void RenderSystem::fullscreenPass(gl::Program& program, std::uint32_t sourceTexture, int sourceWidth,
-                                  int sourceHeight, Material* material) {
+void RenderSystem::fullscreenPass(gl::Program& program, std::uint32_t sourceTexture, int sourceWidth, int sourceHeight,
+                                  Material* material) {
   gl::Device* device = render::device();
   if (!device) return;
   glDisable(GL_DEPTH_TEST);
@@ -655,8 +655,7 @@ void RenderSystem::pace() {
   // After a long stall start a new schedule rather than racing to catch up.
   if (nextFrameAt_ == 0 || now - nextFrameAt_ > 0.25) nextFrameAt_ = now;
   nextFrameAt_ += 1.0 / fps;
-  if (nextFrameAt_ > now)
-    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+  if (nextFrameAt_ > now) std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
 }
 
 void RenderSystem::renderCamera(Camera& camera) {

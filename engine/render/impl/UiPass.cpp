@@ -56,7 +56,9 @@ struct Frame {
 struct ClipRect {
   int x = 0, y = 0, w = 0, h = 0;
   bool on = false;
-  bool operator==(const ClipRect& o) const { return on == o.on && (!on || (x == o.x && y == o.y && w == o.w && h == o.h)); }
+  bool operator==(const ClipRect& o) const {
+    return on == o.on && (!on || (x == o.x && y == o.y && w == o.w && h == o.h));
+  }
 };
 
 // Collects triangles and draws them in runs of one texture and one clip rectangle.
@@ -254,7 +256,8 @@ void addText(gl::Device& device, Batch& batch, const Text& text, const Frame& f,
       if (g.x1 > g.x0) {
         const auto at = [&](float px, float py) { return f.at(px / widthPx, py / heightPx); };
         batch.quad(vertex(at(x + g.x0, y + g.y0), g.u0, g.v0, color), vertex(at(x + g.x1, y + g.y0), g.u1, g.v0, color),
-                   vertex(at(x + g.x1, y + g.y1), g.u1, g.v1, color), vertex(at(x + g.x0, y + g.y1), g.u0, g.v1, color));
+                   vertex(at(x + g.x1, y + g.y1), g.u1, g.v1, color),
+                   vertex(at(x + g.x0, y + g.y1), g.u0, g.v1, color));
       }
       x += g.advance;
       if (i + 1 < line.size()) x += font->kerning(line[i], line[i + 1]);
@@ -278,7 +281,9 @@ void addGraphic(gl::Device& device, Batch& batch, const Graphic& graphic, const 
     }
     batch.use(texture, clip);
     const Rect& uv = raw->uvRect;
-    const auto put = [&](float s, float t) { return vertex(frame.at(s, t), uv.x + s * uv.width, uv.y + t * uv.height, color); };
+    const auto put = [&](float s, float t) {
+      return vertex(frame.at(s, t), uv.x + s * uv.width, uv.y + t * uv.height, color);
+    };
     batch.quad(put(0, 0), put(1, 0), put(1, 1), put(0, 1));
   } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
     addText(device, batch, *text, frame, local, color, clip);

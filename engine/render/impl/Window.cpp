@@ -43,22 +43,38 @@ Key keyOf(SDL_Keycode sym) {
   if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (sym - SDLK_0));
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (sym - SDLK_F1));
   switch (sym) {
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_RETURN: return Key::Return;
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_RSHIFT: return Key::RightShift;
-    case SDLK_LCTRL: return Key::LeftControl;
-    case SDLK_RCTRL: return Key::RightControl;
-    case SDLK_LALT: return Key::LeftAlt;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    default: return Key::None;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_RETURN:
+      return Key::Return;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
+    case SDLK_RSHIFT:
+      return Key::RightShift;
+    case SDLK_LCTRL:
+      return Key::LeftControl;
+    case SDLK_RCTRL:
+      return Key::RightControl;
+    case SDLK_LALT:
+      return Key::LeftAlt;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    default:
+      return Key::None;
   }
 }
 
@@ -81,7 +97,8 @@ void translate(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::quit();
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) updateScreenSize();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+        updateScreenSize();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -97,15 +114,18 @@ void translate(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as finger events
       if (state().captured)
-        Input::pushEvent(InputEvent::mouseDelta({static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)}));
+        Input::pushEvent(
+            InputEvent::mouseDelta({static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)}));
       else
         Input::pushEvent(InputEvent::mouseMove(toScreen(e.motion.x, e.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
-      const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                         : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+      const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                : -1;
       if (button < 0) break;
       if (!state().captured) Input::pushEvent(InputEvent::mouseMove(toScreen(e.button.x, e.button.y)));
       Input::pushEvent(InputEvent::mouseButton(button, e.type == SDL_MOUSEBUTTONDOWN));

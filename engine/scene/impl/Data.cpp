@@ -90,15 +90,22 @@ std::string DataNode::dump() const { return node_ ? excerpt(J(node_).dump()) : "
 std::string DataNode::kindName() const {
   if (!node_) return "nothing";
   switch (J(node_).type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "true/false";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "true/false";
     case json::value_t::number_integer:
     case json::value_t::number_unsigned:
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a text";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    default: return "something else";
+    case json::value_t::number_float:
+      return "a number";
+    case json::value_t::string:
+      return "a text";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::object:
+      return "an object";
+    default:
+      return "something else";
   }
 }
 
@@ -117,9 +124,12 @@ std::size_t nestingDepth(const std::string& text, std::size_t stopAbove) {
   bool inString = false, escaped = false;
   for (const char c : text) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -149,7 +159,8 @@ DataDocument DataDocument::parse(const std::string& text, const std::string& nam
 
 DataDocument DataDocument::load(const std::string& path, std::size_t maxBytes) {
   const FileRead file = FileRead::whole(path, maxBytes);
-  if (file.status == FileRead::Status::Missing) throw ContentError(path + ": cannot open the file (" + file.reason + ")");
+  if (file.status == FileRead::Status::Missing)
+    throw ContentError(path + ": cannot open the file (" + file.reason + ")");
   if (!file.ok()) throw ContentError(path + ": cannot be read (" + file.reason + ")");
   return parse(file.bytes, path);
 }

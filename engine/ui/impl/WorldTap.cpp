@@ -11,7 +11,8 @@ SceneObject* findWorldTapTarget(const Vec2& screen) {
   const Camera* camera = Camera::main();
   if (!camera) return nullptr;
   RaycastHit hit;
-  if (!Physics::raycast(camera->screenPointToRay(screen), hit, camera->farClipPlane, camera->cullingMask)) return nullptr;
+  if (!Physics::raycast(camera->screenPointToRay(screen), hit, camera->farClipPlane, camera->cullingMask))
+    return nullptr;
   return hit.object();
 }
 

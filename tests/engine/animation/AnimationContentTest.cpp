@@ -18,9 +18,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-std::shared_ptr<AnimationClip> clip(const std::string& json) {
-  return AnimationClip::fromText(json, "test.clip.json");
-}
+std::shared_ptr<AnimationClip> clip(const std::string& json) { return AnimationClip::fromText(json, "test.clip.json"); }
 
 TEST(AnimationClipTest, LinearAndTangentKeysInterpolate) {
   auto c = clip(R"({"curves": [

@@ -306,9 +306,9 @@ TEST_F(Settings, OnlyWebAddressesAreOpened) {
     const char* url;
     bool opened;
   };
-  for (const Case& c : {Case{"https://example.org/privacy", true}, Case{"http://example.org", true},
-                        Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                        Case{"https://example.org/a b", false}, Case{"--help", false}}) {
+  for (const Case& c :
+       {Case{"https://example.org/privacy", true}, Case{"http://example.org", true}, Case{"file:///etc/passwd", false},
+        Case{"javascript:alert(1)", false}, Case{"https://example.org/a b", false}, Case{"--help", false}}) {
     EXPECT_EQ(Application::openUrl(c.url), c.opened) << c.url;
   }
   EXPECT_EQ(Application::openedUrls().size(), 2u);

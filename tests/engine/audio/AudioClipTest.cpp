@@ -73,9 +73,7 @@ Bytes samples16(std::initializer_list<int> values) {
   return b;
 }
 
-PcmSound decode(const Bytes& b) {
-  return decodeWav(b.data(), b.size(), "test.wav");
-}
+PcmSound decode(const Bytes& b) { return decodeWav(b.data(), b.size(), "test.wav"); }
 
 std::string errorOf(const Bytes& b) {
   try {

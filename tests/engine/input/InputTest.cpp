@@ -75,8 +75,12 @@ TEST_F(InputTest, MovementAxes) {
     float horizontal, vertical;
   };
   const Case cases[] = {
-      {{Key::D}, 1, 0},          {{Key::A}, -1, 0},          {{Key::Right}, 1, 0},
-      {{Key::A, Key::D}, 0, 0},  {{Key::W, Key::Left}, -1, 1}, {{Key::S, Key::Down}, 0, -1},
+      {{Key::D}, 1, 0},
+      {{Key::A}, -1, 0},
+      {{Key::Right}, 1, 0},
+      {{Key::A, Key::D}, 0, 0},
+      {{Key::W, Key::Left}, -1, 1},
+      {{Key::S, Key::Down}, 0, -1},
   };
   for (const Case& c : cases) {
     for (Key k : c.held) key(k, true);

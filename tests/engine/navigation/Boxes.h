@@ -10,8 +10,7 @@ struct Boxes {
 
   Boxes& add(const engine::Vec3& lo, const engine::Vec3& hi) {
     const int base = static_cast<int>(vertices.size());
-    for (int i = 0; i < 8; ++i)
-      vertices.emplace_back(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    for (int i = 0; i < 8; ++i) vertices.emplace_back(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
     static const int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
     for (const auto& f : faces) {
       for (int k : {f[0], f[1], f[2], f[0], f[2], f[3]}) indices.push_back(base + k);
@@ -38,4 +37,3 @@ inline Boxes corridorRooms() {
   b.floor(-5, 5, 5, 15);
   return b;
 }
-

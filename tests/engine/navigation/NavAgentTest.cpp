@@ -416,7 +416,8 @@ TEST_F(NavAgentTest, SceneLoadBakesOrTakesAMatchingCache) {
     std::ofstream(root / "scenes/Room.json", std::ios::trunc) << R"({ "objects": [
       { "name": "Suelo", "static": true, "position": [0, -0.1, 0],
         "components": [ { "type": "BoxCollider", "fields": { "size": [20, 0.2, 20] } } ] },
-      { "name": "Pared", "static": true, "position": [)" << wallX << R"(, 1.5, 0],
+      { "name": "Pared", "static": true, "position": [)" << wallX
+                                                              << R"(, 1.5, 0],
         "components": [ { "type": "BoxCollider", "fields": { "size": [16, 3, 0.5] } } ] },
       { "name": "Enemigo", "position": [0, 0, -5],
         "components": [ { "type": "NavAgent", "fields": { "speed": 2, "stoppingDistance": 0.5 } } ] }

@@ -17,7 +17,9 @@ using engine::Vec3;
 
 namespace {
 
-std::unique_ptr<NavMeshData> bake(const Boxes& b) { return NavMeshData::bake(engine::NavAgentKind{}, b.vertices, b.indices); }
+std::unique_ptr<NavMeshData> bake(const Boxes& b) {
+  return NavMeshData::bake(engine::NavAgentKind{}, b.vertices, b.indices);
+}
 
 }  // namespace
 
@@ -103,12 +105,11 @@ TEST(NavMeshData, SamplePositionFindsTheNearestPointWithinTheRadius) {
     bool hit;
     Vec3 expected;
   } cases[] = {
-      {{0, 1, 0}, 2, true, {0, 0, 0}},       // straight below
-      {{0, 1, 0}, 0.5f, false, {}},          // the floor is a metre away
-      {{12, 0, 3}, 3, true, {9.5f, 0, 3}},   // past the edge: the eroded edge, 2.5 m away
-      {{12, 0, 3}, 2, false, {}},
-      {{12, 0, 12}, 4, true, {9.5f, 0, 9.5f}},  // the corner, 3.5 m away
-      {{12, 0, 12}, 3, false, {}},           // inside the box of the radius, outside its sphere
+      {{0, 1, 0}, 2, true, {0, 0, 0}},      // straight below
+      {{0, 1, 0}, 0.5f, false, {}},         // the floor is a metre away
+      {{12, 0, 3}, 3, true, {9.5f, 0, 3}},  // past the edge: the eroded edge, 2.5 m away
+      {{12, 0, 3}, 2, false, {}},          {{12, 0, 12}, 4, true, {9.5f, 0, 9.5f}},  // the corner, 3.5 m away
+      {{12, 0, 12}, 3, false, {}},  // inside the box of the radius, outside its sphere
       {{0, 0, 0}, -1, false, {}},
   };
   for (const auto& c : cases) {
@@ -170,7 +171,9 @@ TEST(NavMeshData, ManyObstaclesAtOnceAllCarve) {
   b.floor(-40, -40, 40, 40);
   auto mesh = bake(b);
   // On tile corners (tiles are 8 m here), so that each one touches four tiles.
-  auto at = [](int i) { return Vec3(-32.0f + static_cast<float>(i % 9) * 8, 0, -32.0f + static_cast<float>(i / 9) * 8); };
+  auto at = [](int i) {
+    return Vec3(-32.0f + static_cast<float>(i % 9) * 8, 0, -32.0f + static_cast<float>(i / 9) * 8);
+  };
   for (int i = 0; i < 63; ++i) mesh->addCylinder(at(i), 1.0f, 2);
   mesh->update();
   for (int i = 0; i < 63; ++i) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -110,13 +110,13 @@ std::vector<std::string> warnings() {
 using Downloads = EngineTest;
 
 TEST_F(Downloads, PictureArrivesWithItsSizeAndPixelsBottomRowFirst) {
-  const std::string redirect = "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: /final\r\nContent-Length: 0\r\n\r\n";
-  const std::string chunked = "HTTP/1.1 200 OK\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n" +
-                              [] {
-                                char size[16];
-                                std::snprintf(size, sizeof size, "%zx\r\n", kPng.size());
-                                return std::string(size);
-                              }() + kPng + "\r\n0\r\n\r\n";
+  const std::string redirect =
+      "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: /final\r\nContent-Length: 0\r\n\r\n";
+  const std::string chunked = "HTTP/1.1 200 OK\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n" + [] {
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx\r\n", kPng.size());
+    return std::string(size);
+  }() + kPng + "\r\n0\r\n\r\n";
   const struct {
     const char* name;
     std::vector<std::string> replies;
@@ -138,8 +138,7 @@ TEST_F(Downloads, PictureArrivesWithItsSizeAndPixelsBottomRowFirst) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width, 2);
     EXPECT_EQ(texture->height, 2);
-    const std::vector<std::uint8_t> bottomFirst = {0, 0, 255, 255, 255, 255, 255, 255,
-                                                   255, 0, 0, 255, 0, 255, 0, 255};
+    const std::vector<std::uint8_t> bottomFirst = {0, 0, 255, 255, 255, 255, 255, 255, 255, 0, 0, 255, 0, 255, 0, 255};
     EXPECT_EQ(texture->pixels, bottomFirst);
   }
   EXPECT_TRUE(warnings().empty());
@@ -163,13 +162,17 @@ TEST_F(Downloads, EveryFailureIsReportedOnceWithTheAddressAndTheReason) {
       {"no content", {httpReply("204 No Content", "", false)}, {}, "not a PNG or JPEG"},
       {"declared too long", {httpReply("200 OK", big)}, small, "larger than the limit of 1024 bytes"},
       {"turns out too long", {httpReply("200 OK", big, false)}, small, "larger than the limit of 1024 bytes"},
-      {"PNG too wide", {httpReply("200 OK", makePng(5000, 1, std::vector<std::uint8_t>(5000 * 4, 7)))}, {},
+      {"PNG too wide",
+       {httpReply("200 OK", makePng(5000, 1, std::vector<std::uint8_t>(5000 * 4, 7)))},
+       {},
        "image of 5000x1 pixels is over the limit of 4096x4096"},
       {"JPEG too tall", {httpReply("200 OK", jpegHeader(10, 9000))}, {}, "image of 10x9000 pixels is over the limit"},
       {"garbage", {httpReply("200 OK", "<html>not a picture</html>")}, {}, "not a PNG or JPEG image"},
       {"truncated PNG", {httpReply("200 OK", kPng.substr(0, kPng.size() - 20))}, {}, "not a readable image"},
       {"silent server", {""}, hurried, "no complete answer within 0.5 s"},
-      {"redirect to a file", {"HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n"}, {},
+      {"redirect to a file",
+       {"HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n"},
+       {},
        "only http:// and https://"},
       {"endless redirects", {toSelf, toSelf, toSelf, toSelf}, {}, "more than 3 redirects"},
       {"not HTTP at all", {"garbage that is no status line\r\n\r\n"}, {}, "the server's answer is not HTTP"},
@@ -192,7 +195,8 @@ TEST_F(Downloads, EveryFailureIsReportedOnceWithTheAddressAndTheReason) {
 TEST_F(Downloads, OtherSchemesAreRefusedBeforeAnyNetworkUse) {
   LoopbackServer server({httpReply("200 OK", kPng)});  // would serve anything that reached it
   const std::string port = std::to_string(server.port());
-  for (const std::string& url : std::vector<std::string>{"file:///etc/passwd", "ftp://127.0.0.1:" + port + "/p.png",
+  for (const std::string& url :
+       std::vector<std::string>{"file:///etc/passwd", "ftp://127.0.0.1:" + port + "/p.png",
                                 "gopher://127.0.0.1:" + port + "/", "127.0.0.1:" + port + "/p.png", "http:/x", ""}) {
     SCOPED_TRACE(url);
     log::clear();
@@ -237,9 +241,9 @@ struct Fetcher : Component {
     auto request = ImageDownload::start(url);
     // g++ 12 destroys a lambda made inside a co_await expression twice: capture nothing that owns.
     co_await Until([r = request.get()] { return r->done(); });
-    result = request->ok() ? "ok " + std::to_string(request->texture()->width) + "x" +
-                                 std::to_string(request->texture()->height)
-                           : request->error();
+    result = request->ok()
+                 ? "ok " + std::to_string(request->texture()->width) + "x" + std::to_string(request->texture()->height)
+                 : request->error();
   }
 };
 

@@ -25,7 +25,8 @@ bool readable(int fd, int ms, const std::atomic<bool>& stop) {
 
 }  // namespace
 
-std::string httpReply(const std::string& status, const std::string& body, bool length, const std::string& extraHeaders) {
+std::string httpReply(const std::string& status, const std::string& body, bool length,
+                      const std::string& extraHeaders) {
   std::string reply = "HTTP/1.1 " + status + "\r\nConnection: close\r\n" + extraHeaders;
   if (length) reply += "Content-Length: " + std::to_string(body.size()) + "\r\n";
   return reply + "\r\n" + body;

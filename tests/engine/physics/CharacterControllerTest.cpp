@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSkin = 0.08f;   // CharacterController::skinWidth default
+constexpr float kSkin = 0.08f;          // CharacterController::skinWidth default
 constexpr float kStand = 1.0f + kSkin;  // object height of a 2 m capsule resting on y = 0
 
 }  // namespace
@@ -99,8 +99,8 @@ TEST_F(ControllerTest, WalksSlopesUpToTheLimitOnly) {
   for (const Case c : {Case{44, true}, Case{45, true}, Case{46, false}}) {  // 45: exactly the limit
     floor(0);
     const float t = c.degrees * math::kDegToRad;
-    auto& ramp = box("Ramp", {1 + 5 * std::cos(t) + 0.5f * std::sin(t), 5 * std::sin(t) - 0.5f * std::cos(t), 0},
-                     {10, 1, 4});
+    auto& ramp =
+        box("Ramp", {1 + 5 * std::cos(t) + 0.5f * std::sin(t), 5 * std::sin(t) - 0.5f * std::cos(t), 0}, {10, 1, 4});
     ramp.transform().setRotation(math::euler(0, 0, c.degrees));
     auto& cc = player({-1, kStand, 0});
     walk(cc, {0.05f, -0.1f, 0}, 100);
@@ -127,7 +127,10 @@ TEST_F(ControllerTest, ZeroAndTinyMovesKeepItStandingWhereItIs) {
     float x;  // where it stands afterwards
   };
   // Below minMoveDistance nothing moves and the flags stay; a 2 mm step is taken along the floor.
-  const Case cases[] = {{{0, 0, 0}, 0}, {{0.0005f, 0, 0}, 0}, {{0, -0.0005f, 0}, 0}, {{0.002f, -0.0001f, 0}, 0.002f},
+  const Case cases[] = {{{0, 0, 0}, 0},
+                        {{0.0005f, 0, 0}, 0},
+                        {{0, -0.0005f, 0}, 0},
+                        {{0.002f, -0.0001f, 0}, 0.002f},
                         {{0, -0.0015f, 0}, 0.002f}};
   for (const Case& c : cases) {
     EXPECT_EQ(cc.move(c.motion), kCollidedBelow) << c.motion.x << " " << c.motion.y;

@@ -36,8 +36,7 @@ TEST_F(PhysicsTest, TriggerEnterStayAndExitComeFromTheDiff) {
   EXPECT_TRUE(s.zoneLog->events.empty());
   s.ball->transform().setPosition({0.5f, 0, 0});
   physicsSteps(3);
-  EXPECT_EQ(s.zoneLog->events,
-            (std::vector<std::string>{"triggerEnter:Ball", "triggerStay:Ball", "triggerStay:Ball"}));
+  EXPECT_EQ(s.zoneLog->events, (std::vector<std::string>{"triggerEnter:Ball", "triggerStay:Ball", "triggerStay:Ball"}));
   EXPECT_EQ(s.ballLog->count("triggerEnter:Zone"), 1);
   s.ball->transform().setPosition({5, 0, 0});
   physicsSteps(2);
@@ -95,8 +94,12 @@ class Meddler : public PhysicsRecorder {
     if (done) return;
     done = true;
     switch (act) {
-      case Act::DeactivateOther: other.object().setActive(false); break;
-      case Act::DisableOwnCollider: object().getComponent<Collider>()->setEnabled(false); break;
+      case Act::DeactivateOther:
+        other.object().setActive(false);
+        break;
+      case Act::DisableOwnCollider:
+        object().getComponent<Collider>()->setEnabled(false);
+        break;
       case Act::AddCollider: {
         // On a child of its own, so that this object keeps hearing one collider only.
         world().createObject("Extra", &object()).addComponent<BoxCollider>().size = {5, 5, 5};
@@ -105,7 +108,8 @@ class Meddler : public PhysicsRecorder {
       case Act::DisableOtherBody:
         if (RigidBody* rb = other.attachedRigidbody()) rb->setEnabled(false);
         break;
-      case Act::ReparentOther: break;
+      case Act::ReparentOther:
+        break;
     }
   }
 };
@@ -130,8 +134,8 @@ void expectWellFormed(const std::vector<std::string>& events, const std::string&
 
 TEST_F(PhysicsTest, ChangesMadeFromATriggerCallbackKeepTheEventsInTurn) {
   using Act = Meddler::Act;
-  for (Act act : {Act::DeactivateOther, Act::DisableOwnCollider, Act::AddCollider, Act::DisableOtherBody,
-                  Act::ReparentOther}) {
+  for (Act act :
+       {Act::DeactivateOther, Act::DisableOwnCollider, Act::AddCollider, Act::DisableOtherBody, Act::ReparentOther}) {
     const std::string label = std::to_string(static_cast<int>(act));
     auto& zone = box("Zone", {0, 0, 0}, {4, 4, 4});
     zone.getComponent<BoxCollider>()->isTrigger = true;

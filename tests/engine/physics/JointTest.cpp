@@ -127,8 +127,7 @@ TEST_F(PhysicsTest, HingeAndTwistLimitsHoldTheirRangeAboutTheAxis) {
     // The turn about the axis, signed: +Y turns +Z toward +X, +X turns +Y toward +Z.
     const Quat q = o.transform().rotation();
     const Vec3 f = q * Vec3(0, 0, 1), u = q * Vec3(0, 1, 0);
-    const float turned =
-        (c.kind == Kind::Hinge ? std::atan2(f.x, f.z) : std::atan2(u.z, u.y)) * math::kRadToDeg;
+    const float turned = (c.kind == Kind::Hinge ? std::atan2(f.x, f.z) : std::atan2(u.z, u.y)) * math::kRadToDeg;
     const std::string label = (c.kind == Kind::Hinge ? "hinge " : "twist ") + std::to_string(c.push);
     EXPECT_NEAR(turned, c.expected, 3) << label;
     if (hinge) {

@@ -24,8 +24,12 @@ class PhysicsRecorder : public engine::Component {
     events.push_back("collisionEnter:" + c.collider->object().name());
     collisions.push_back(c);
   }
-  void onCollisionStay(const engine::Collision& c) override { events.push_back("collisionStay:" + c.collider->object().name()); }
-  void onCollisionExit(const engine::Collision& c) override { events.push_back("collisionExit:" + c.collider->object().name()); }
+  void onCollisionStay(const engine::Collision& c) override {
+    events.push_back("collisionStay:" + c.collider->object().name());
+  }
+  void onCollisionExit(const engine::Collision& c) override {
+    events.push_back("collisionExit:" + c.collider->object().name());
+  }
   void onControllerColliderHit(const engine::ControllerHit& h) override { controllerHits.push_back(h); }
 
   int count(const std::string& e) const {

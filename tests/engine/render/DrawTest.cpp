@@ -41,7 +41,8 @@ struct Picture {
   std::vector<std::uint8_t> px;
   int width = 0, height = 0;
   Pixel at(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {px[i], px[i + 1], px[i + 2], px[i + 3]};
   }
 };
@@ -447,7 +448,9 @@ TEST_F(Draw, ScreenshotIsAPngOfTheWindowSize) {
   EXPECT_EQ(head[1], 'P');
   EXPECT_EQ(head[2], 'N');
   EXPECT_EQ(head[3], 'G');
-  const auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+  const auto be32 = [&](int at) {
+    return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+  };
   EXPECT_EQ(be32(16), kWidth);
   EXPECT_EQ(be32(20), kHeight);
   EXPECT_FALSE(Window::saveScreenshot(profile() + "/no/such/folder/shot.png"));

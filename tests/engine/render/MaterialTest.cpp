@@ -16,7 +16,8 @@ TEST(MaterialFile, ReadsShaderColourAndNamedParameters) {
   const auto m = Material::parse(R"({
     "shader": "Effects/TapeNoise", "color": [1, 0.5, 0],
     "floats": { "_VerticalOffset": 0.076, "_ColorOffset": 0.0108 },
-    "colors": { "_ScanLinesColor": [0, 0, 0, 0.5] } })", "test.material.json");
+    "colors": { "_ScanLinesColor": [0, 0, 0, 0.5] } })",
+                                 "test.material.json");
   EXPECT_EQ(m->shader, "Effects/TapeNoise");
   EXPECT_EQ(m->color, Color(1, 0.5f, 0, 1));
   EXPECT_FLOAT_EQ(m->getFloat("_VerticalOffset"), 0.076f);

@@ -56,15 +56,14 @@ TEST_P(PrimitiveMesh, HasTheDocumentedSizeNormalsAndWinding) {
   expectOutwardWinding(*mesh, c.key);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primitives, PrimitiveMesh,
-    ::testing::Values(PrimitiveCase{"primitive:box", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                      PrimitiveCase{"primitive:sphere", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                      PrimitiveCase{"primitive:capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                      PrimitiveCase{"primitive:cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                      PrimitiveCase{"primitive:plane", {-5, 0, -5}, {5, 0, 5}},
-                      PrimitiveCase{"primitive:quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}),
-    [](const auto& info) { return std::string(info.param.key).substr(10); });
+INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveMesh,
+                         ::testing::Values(PrimitiveCase{"primitive:box", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+                                           PrimitiveCase{"primitive:sphere", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+                                           PrimitiveCase{"primitive:capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+                                           PrimitiveCase{"primitive:cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+                                           PrimitiveCase{"primitive:plane", {-5, 0, -5}, {5, 0, 5}},
+                                           PrimitiveCase{"primitive:quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}),
+                         [](const auto& info) { return std::string(info.param.key).substr(10); });
 
 TEST(PrimitiveFacing, PlaneFacesUpAndQuadFacesMinusZ) {
   const auto plane = Mesh::load("primitive:plane");

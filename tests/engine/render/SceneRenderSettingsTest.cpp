@@ -24,7 +24,8 @@ TEST_F(SceneRenderSettingsTest, TheSceneSetsItsFogAndAmbientAtItsStart) {
   EXPECT_FLOAT_EQ(RenderSettings::fogFactor(21), 0.5f);
   RenderSettings::reset();
   try {
-    loadText(R"({"objects": [{"name": "A", "components": [{"type": "SceneRenderSettings", "fields": {"fogMode": "Niebla"}}]}]})");
+    loadText(
+        R"({"objects": [{"name": "A", "components": [{"type": "SceneRenderSettings", "fields": {"fogMode": "Niebla"}}]}]})");
     FAIL() << "an unknown fog mode was read";
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("unknown value \"Niebla\""), std::string::npos) << e.what();

@@ -10,7 +10,8 @@ using engine::SceneObject;
 using ::testing::ElementsAre;
 
 namespace {
-static const engine::ComponentClass<Recorder> registration("Recorder", [](auto& c) { c.field("label", &Recorder::label); });
+static const engine::ComponentClass<Recorder> registration("Recorder",
+                                                           [](auto& c) { c.field("label", &Recorder::label); });
 
 class Lifecycle : public EngineTest {
  protected:
@@ -180,7 +181,8 @@ TEST_F(Lifecycle, SceneOrderIsDepthFirst) {
   step();
   take();
   step();
-  EXPECT_THAT(take(), ElementsAre("a.update", "a1.update", "b.update", "a.lateUpdate", "a1.lateUpdate", "b.lateUpdate"));
+  EXPECT_THAT(take(),
+              ElementsAre("a.update", "a1.update", "b.update", "a.lateUpdate", "a1.lateUpdate", "b.lateUpdate"));
 }
 
 }  // namespace

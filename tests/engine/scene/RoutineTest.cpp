@@ -65,7 +65,8 @@ struct Sequencer : Component {
   static inline int wakes = 0;  // outlives the component, for waiters on destroyed objects
   void Ping() { log.push_back("ping@" + std::to_string(Time::frameCount())); }
 };
-static const ComponentClass<Sequencer> registration("Sequencer", [](auto& c) { c.operation("Ping", &Sequencer::Ping); });
+static const ComponentClass<Sequencer> registration("Sequencer",
+                                                    [](auto& c) { c.operation("Ping", &Sequencer::Ping); });
 
 class Routines : public EngineTest {
  protected:

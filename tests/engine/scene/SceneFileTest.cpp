@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -142,41 +142,61 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"not json", "{", "not valid JSON"},
         BrokenCase{"unknown class", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                    "object \"A\": component Nope: unknown component class"},
-        BrokenCase{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"cuont": 1}}]}]})",
+        BrokenCase{"unknown field",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"cuont": 1}}]}]})",
                    "component Holder: field \"cuont\": unknown field"},
-        BrokenCase{"wrong kind", R"({"objects": [{"name": "A", "children": [{"name": "K", "components": [{"type": "Holder", "fields": {"count": "x"}}]}]}]})",
-                   "object \"A/K\": component Holder: field \"count\": expected a whole number"},
-        BrokenCase{"unknown enum", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"humor": "Sad"}}]}]})",
+        BrokenCase{
+            "wrong kind",
+            R"({"objects": [{"name": "A", "children": [{"name": "K", "components": [{"type": "Holder", "fields": {"count": "x"}}]}]}]})",
+            "object \"A/K\": component Holder: field \"count\": expected a whole number"},
+        BrokenCase{"unknown enum",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"humor": "Sad"}}]}]})",
                    "unknown value \"Sad\""},
-        BrokenCase{"missing id", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"partner": "#zz"}}]}]})",
+        BrokenCase{"missing id",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"partner": "#zz"}}]}]})",
                    "field \"partner\": no object with id \"zz\""},
-        BrokenCase{"component missing", R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Holder", "fields": {"camera": "#a"}}]}]})",
-                   "has no component of the field's kind"},
-        BrokenCase{"unknown operation", R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Holder", "fields": {"onFire": [{"target": "#a", "component": "Holder", "op": "Fly"}]}}]}]})",
-                   "Holder has no operation \"Fly\""},
-        BrokenCase{"bad argument", R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Holder", "fields": {"onFire": [{"target": "#a", "component": "Holder", "op": "Add", "arg": "x"}]}}]}]})",
-                   "the argument must be a whole number"},
-        BrokenCase{"duplicate id", R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})", "used twice"},
+        BrokenCase{
+            "component missing",
+            R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Holder", "fields": {"camera": "#a"}}]}]})",
+            "has no component of the field's kind"},
+        BrokenCase{
+            "unknown operation",
+            R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Holder", "fields": {"onFire": [{"target": "#a", "component": "Holder", "op": "Fly"}]}}]}]})",
+            "Holder has no operation \"Fly\""},
+        BrokenCase{
+            "bad argument",
+            R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Holder", "fields": {"onFire": [{"target": "#a", "component": "Holder", "op": "Add", "arg": "x"}]}}]}]})",
+            "the argument must be a whole number"},
+        BrokenCase{"duplicate id", R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})",
+                   "used twice"},
         BrokenCase{"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})", "unknown key \"positon\""},
         BrokenCase{"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})", "\"layer\" must be 0 to 31"},
-        BrokenCase{"layer beyond an int", R"({"objects": [{"name": "A", "layer": 99999999999}]})", "\"layer\" must be 0 to 31"},
+        BrokenCase{"layer beyond an int", R"({"objects": [{"name": "A", "layer": 99999999999}]})",
+                   "\"layer\" must be 0 to 31"},
         BrokenCase{"unknown template", R"({"objects": [{"template": "templates/none"}]})", "cannot open"},
         BrokenCase{"name not a text", R"({"objects": [{"name": 5}]})", "\"name\" must be a text, found a number"},
-        BrokenCase{"beyond a float", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speed": 1e300}}]}]})",
+        BrokenCase{"beyond a float",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speed": 1e300}}]}]})",
                    "field \"speed\": the number 1e+300 is out of range"},
-        BrokenCase{"beyond a double", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speed": -1e999}}]}]})",
+        BrokenCase{"beyond a double",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speed": -1e999}}]}]})",
                    "number overflow"},
         BrokenCase{"position beyond a float", R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
                    "field \"position\": the number"},
-        BrokenCase{"beyond a byte", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"small": 256}}]}]})",
+        BrokenCase{"beyond a byte",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"small": 256}}]}]})",
                    "field \"small\": the number 256 is out of range"},
-        BrokenCase{"enumeration beyond its names", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"humor": 2}}]}]})",
+        BrokenCase{"enumeration beyond its names",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"humor": 2}}]}]})",
                    "field \"humor\": the number 2 is out of range (0 to 1)"},
-        BrokenCase{"below its bound", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"radius": -0.5}}]}]})",
+        BrokenCase{"below its bound",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"radius": -0.5}}]}]})",
                    "field \"radius\": must be 0 or more, found -0.5"},
-        BrokenCase{"engine field bound", R"({"objects": [{"name": "A", "components": [{"type": "Camera", "fields": {"fieldOfView": 0}}]}]})",
+        BrokenCase{"engine field bound",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Camera", "fields": {"fieldOfView": 0}}]}]})",
                    "component Camera: field \"fieldOfView\": must be more than 0 and at most 179, found 0"},
-        BrokenCase{"zero quaternion", R"({"objects": [{"name": "A", "rotation": [0, 0, 0, 0]}]})", "must not be all zeros"}));
+        BrokenCase{"zero quaternion", R"({"objects": [{"name": "A", "rotation": [0, 0, 0, 0]}]})",
+                   "must not be all zeros"}));
 
 std::string nested(int depth, const std::string& inner) {
   std::string json;
@@ -215,8 +235,8 @@ TEST_F(SceneFiles, TemplatesThatExpandWithoutBoundAreRefused) {
   std::ofstream(dir + "/T0.json") << R"({"object": {"name": "Hoja"}})";
   for (int i = 1; i <= 20; ++i) {
     const std::string below = "templates/T" + std::to_string(i - 1);
-    std::ofstream(dir + "/T" + std::to_string(i) + ".json")
-        << R"({"object": {"name": "T", "children": [{"template": ")" << below << R"("}, {"template": ")" << below << R"("}]}})";
+    std::ofstream(dir + "/T" + std::to_string(i) + ".json") << R"({"object": {"name": "T", "children": [{"template": ")"
+                                                            << below << R"("}, {"template": ")" << below << R"("}]}})";
   }
   const std::string saved = Assets::contentRoot();
   Assets::setContentRoot(profile() + "/content");
@@ -283,7 +303,8 @@ TEST_F(SceneFiles, CloneOfAnObjectDestroyedThisFrameIsWhole) {
 TEST_F(SceneFiles, TemplatesInstantiateWithTheirOwnIds) {
   const std::string dir = profile() + "/content/templates";
   std::filesystem::create_directories(dir);
-  std::ofstream(dir + "/Coin.json") << R"({"object": {"id": "c", "name": "Coin", "components": [{"type": "Holder", "fields": {"partner": "#c"}}]}})";
+  std::ofstream(dir + "/Coin.json")
+      << R"({"object": {"id": "c", "name": "Coin", "components": [{"type": "Holder", "fields": {"partner": "#c"}}]}})";
   const std::string saved = Assets::contentRoot();
   Assets::setContentRoot(profile() + "/content");
   auto tmpl = Assets::load<Template>("templates/Coin");
@@ -412,7 +433,8 @@ TEST_F(TemplateOverrides, ReferencesByScenePathResolveOnceTheWholeSceneIsBuilt) 
   EXPECT_EQ(mando->list.at(0).get(), &sala);
   mando->onFire.invoke();
   EXPECT_EQ(puerta.getComponent<Holder>()->hits, 1);
-  EXPECT_EQ(roots[1]->getComponent<Holder>()->camera.get(), puerta.transform().find("Cam")->object().getComponent<Camera>())
+  EXPECT_EQ(roots[1]->getComponent<Holder>()->camera.get(),
+            puerta.transform().find("Cam")->object().getComponent<Camera>())
       << "the field's own kind is looked up at the path";
 }
 
@@ -480,30 +502,53 @@ TEST_P(BrokenOverrides, FailNamingTheFileInstanceOverrideAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenOverrides,
     ::testing::Values(
-        BrokenCase{"unknown path", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza/Camra", "component": "Camera"}]}]})",
-                   "object \"P\": override \"Cabeza/Camra\": no child \"Camra\" under \"P/Cabeza\""},
-        BrokenCase{"component lacking", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza", "component": "Camera"}]}]})",
-                   "override \"Cabeza\": component Camera: the object \"Cabeza\" has no Camera"},
-        BrokenCase{"index too far", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza/Cam", "component": "Holder", "index": 2}]}]})",
-                   "has only 2 Holder"},
-        BrokenCase{"unknown class", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Nope"}]}]})",
+        BrokenCase{
+            "unknown path",
+            R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza/Camra", "component": "Camera"}]}]})",
+            "object \"P\": override \"Cabeza/Camra\": no child \"Camra\" under \"P/Cabeza\""},
+        BrokenCase{
+            "component lacking",
+            R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza", "component": "Camera"}]}]})",
+            "override \"Cabeza\": component Camera: the object \"Cabeza\" has no Camera"},
+        BrokenCase{
+            "index too far",
+            R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza/Cam", "component": "Holder", "index": 2}]}]})",
+            "has only 2 Holder"},
+        BrokenCase{"unknown class",
+                   R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Nope"}]}]})",
                    "override 0: component Nope: unknown component class"},
-        BrokenCase{"no class", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"fields": {}}]}]})",
+        BrokenCase{"no class",
+                   R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"fields": {}}]}]})",
                    "needs a \"component\""},
-        BrokenCase{"unknown field", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"cuont": 1}}]}]})",
-                   "object \"P\": override 0: component Holder: field \"cuont\": unknown field"},
-        BrokenCase{"bad value", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza/Cam", "component": "Camera", "fields": {"fieldOfView": "ancho"}}]}]})",
-                   "override \"Cabeza/Cam\": component Camera: field \"fieldOfView\": expected a number"},
-        BrokenCase{"unknown id", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"partner": "#head"}}]}]})",
-                   "field \"partner\": no object with id \"head\" in this file"},
-        BrokenCase{"unresolved path", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"partner": {"path": "Sala/Nadie"}}}]}, {"name": "Sala"}]})",
-                   "object \"P\": override 0: component Holder: field \"partner\": no object at the scene path \"Sala/Nadie\""},
-        BrokenCase{"path lacks the component", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"other": {"path": "Sala"}}}]}, {"name": "Sala"}]})",
-                   "the object at \"Sala\" has no component of the field's kind"},
-        BrokenCase{"ref and path", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"partner": {"ref": "a", "path": "A"}}}]}]})",
-                   "either \"ref\" or \"path\""},
-        BrokenCase{"unknown key", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "feilds": {}}]}]})",
-                   "override 0: unknown key \"feilds\""},
+        BrokenCase{
+            "unknown field",
+            R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"cuont": 1}}]}]})",
+            "object \"P\": override 0: component Holder: field \"cuont\": unknown field"},
+        BrokenCase{
+            "bad value",
+            R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza/Cam", "component": "Camera", "fields": {"fieldOfView": "ancho"}}]}]})",
+            "override \"Cabeza/Cam\": component Camera: field \"fieldOfView\": expected a number"},
+        BrokenCase{
+            "unknown id",
+            R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"partner": "#head"}}]}]})",
+            "field \"partner\": no object with id \"head\" in this file"},
+        BrokenCase{
+            "unresolved path",
+            R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"partner": {"path": "Sala/Nadie"}}}]}, {"name": "Sala"}]})",
+            "object \"P\": override 0: component Holder: field \"partner\": no object at the scene path "
+            "\"Sala/Nadie\""},
+        BrokenCase{
+            "path lacks the component",
+            R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"other": {"path": "Sala"}}}]}, {"name": "Sala"}]})",
+            "the object at \"Sala\" has no component of the field's kind"},
+        BrokenCase{
+            "ref and path",
+            R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"partner": {"ref": "a", "path": "A"}}}]}]})",
+            "either \"ref\" or \"path\""},
+        BrokenCase{
+            "unknown key",
+            R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "feilds": {}}]}]})",
+            "override 0: unknown key \"feilds\""},
         BrokenCase{"not an instance", R"({"objects": [{"name": "A", "overrides": []}]})",
                    "\"overrides\" belong to a template instance"}));
 

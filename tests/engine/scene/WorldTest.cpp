@@ -84,7 +84,8 @@ class SceneLoading : public EngineTest {
   SceneLoading() {
     dir_ = profile() + "/content";
     std::filesystem::create_directories(dir_ + "/scenes");
-    std::ofstream(dir_ + "/build.json") << R"({"scenes": ["scenes/One.json", "scenes/Two.json", "scenes/Broken.json"]})";
+    std::ofstream(dir_ + "/build.json")
+        << R"({"scenes": ["scenes/One.json", "scenes/Two.json", "scenes/Broken.json"]})";
     std::ofstream(dir_ + "/scenes/One.json") << R"({"objects": [{"name": "InOne"}]})";
     std::ofstream(dir_ + "/scenes/Two.json") << R"({"objects": [{"name": "InTwo"}]})";
     std::ofstream(dir_ + "/scenes/Broken.json") << R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})";

@@ -35,10 +35,10 @@ TEST_F(EventSystemTest, TwoFingersWorkTwoWidgetsAtOnce) {
   up(1);
   step();
 
-  EXPECT_EQ(log, (Log{"stick:enter:1", "stick:down:1", "stick:tap",                                  // frame 1
+  EXPECT_EQ(log, (Log{"stick:enter:1", "stick:down:1", "stick:tap",                                      // frame 1
                       "stick:begin:1", "stick:drag:1", "button:enter:2", "button:down:2", "button:tap",  // 2
-                      "stick:drag:1", "button:up:2", "button:click:2", "button:exit:2",                 // 3
-                      "stick:up:1", "stick:click:1", "stick:end:1", "stick:exit:1"}));                  // 4
+                      "stick:drag:1", "button:up:2", "button:click:2", "button:exit:2",                  // 3
+                      "stick:up:1", "stick:click:1", "stick:end:1", "stick:exit:1"}));                   // 4
 }
 
 TEST_F(EventSystemTest, FingerSlidingOffAButtonSendsItsUpButNoClick) {
@@ -90,12 +90,11 @@ TEST_F(EventSystemTest, TopmostWidgetCatchesTheTap) {
     SceneObject* expected;
   };
   const Case cases[] = {
-      {{50, 50}, &front},     {{150, 50}, &front},  {{300, 50}, &back},       {{60, 260}, &child},
-      {{350, 350}, &overlay}, {{25, 325}, &invisible}, {{399.5f, 10}, &back}, {{400, 10}, nullptr},
-      {{700, 700}, nullptr},
+      {{50, 50}, &front},    {{150, 50}, &front},    {{300, 50}, &back},
+      {{60, 260}, &child},   {{350, 350}, &overlay}, {{25, 325}, &invisible},
+      {{399.5f, 10}, &back}, {{400, 10}, nullptr},   {{700, 700}, nullptr},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(hitAt(c.point), c.expected) << c.point.x << ", " << c.point.y;
+  for (const Case& c : cases) EXPECT_EQ(hitAt(c.point), c.expected) << c.point.x << ", " << c.point.y;
 
   high.getComponent<Canvas>()->setEnabled(false);
   EXPECT_EQ(hitAt({350, 350}), &back);
@@ -194,8 +193,8 @@ TEST_F(EventSystemTest, MouseIsPointerMinusOneAndHovers) {
   step();
   Input::pushEvent(InputEvent::mouseMove({500, 500}));
   step();
-  EXPECT_EQ(log, (Log{"a:enter:-1", "inner:enter:-1", "inner:down:-1", "inner:tap", "inner:up:-1",
-                      "inner:click:-1", "inner:exit:-1", "a:exit:-1"}));
+  EXPECT_EQ(log, (Log{"a:enter:-1", "inner:enter:-1", "inner:down:-1", "inner:tap", "inner:up:-1", "inner:click:-1",
+                      "inner:exit:-1", "a:exit:-1"}));
   EXPECT_EQ(EventSystem::current()->pointer(PointerEventData::kMouseId)->position, Vec2(500, 500));
 }
 
@@ -249,8 +248,8 @@ TEST_F(EventSystemTest, PressOutsideWidgetsTapsTheColliderUnderThePointer) {
   SceneObject& c = canvas();
   panel("cover", c, {0, 0}, {100, 100});
   step();
-  tap({640, 360});  // the middle of the screen looks straight at the crate
-  tap({50, 50});    // the widget covers the world there
+  tap({640, 360});   // the middle of the screen looks straight at the crate
+  tap({50, 50});     // the widget covers the world there
   tap({1200, 700});  // nothing there
   EXPECT_EQ(log, (Log{"crate:tap"}));
 }
@@ -350,23 +349,22 @@ TEST_P(HeldWidgetGoneTest, HearsTheLiftAtOnceAndNothingMoreOfThatPress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, HeldWidgetGoneTest,
-    ::testing::Values(
-        GoneCase{"Hidden", [](SceneObject& w, SceneObject&) { w.setActive(false); },
-                 [](SceneObject& w, SceneObject&) { w.setActive(true); }},
-        GoneCase{"ParentHidden", [](SceneObject&, SceneObject& p) { p.setActive(false); },
-                 [](SceneObject&, SceneObject& p) { p.setActive(true); }},
-        GoneCase{"HandlersDisabled",
-                 [](SceneObject& w, SceneObject&) {
-                   w.getComponent<PointerRecorder>()->setEnabled(false);
-                   w.getComponent<Button>()->setEnabled(false);
-                 },
-                 [](SceneObject& w, SceneObject&) {
-                   w.getComponent<PointerRecorder>()->setEnabled(true);
-                   w.getComponent<Button>()->setEnabled(true);
-                 }},
-        GoneCase{"Destroyed", [](SceneObject& w, SceneObject&) { w.world().destroy(w); }, nullptr},
-        GoneCase{"DestroyedDuringAFrame", [](SceneObject& w, SceneObject&) { w.getComponent<Doomer>()->armed = true; },
-                 nullptr}),
+    ::testing::Values(GoneCase{"Hidden", [](SceneObject& w, SceneObject&) { w.setActive(false); },
+                               [](SceneObject& w, SceneObject&) { w.setActive(true); }},
+                      GoneCase{"ParentHidden", [](SceneObject&, SceneObject& p) { p.setActive(false); },
+                               [](SceneObject&, SceneObject& p) { p.setActive(true); }},
+                      GoneCase{"HandlersDisabled",
+                               [](SceneObject& w, SceneObject&) {
+                                 w.getComponent<PointerRecorder>()->setEnabled(false);
+                                 w.getComponent<Button>()->setEnabled(false);
+                               },
+                               [](SceneObject& w, SceneObject&) {
+                                 w.getComponent<PointerRecorder>()->setEnabled(true);
+                                 w.getComponent<Button>()->setEnabled(true);
+                               }},
+                      GoneCase{"Destroyed", [](SceneObject& w, SceneObject&) { w.world().destroy(w); }, nullptr},
+                      GoneCase{"DestroyedDuringAFrame",
+                               [](SceneObject& w, SceneObject&) { w.getComponent<Doomer>()->armed = true; }, nullptr}),
     [](const ::testing::TestParamInfo<GoneCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EventSystemTest, TheCapturedMouseIsNoPointer) {

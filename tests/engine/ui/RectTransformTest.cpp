@@ -35,7 +35,14 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangleInItsParent) {
       {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {110, 110}, {490, 290}},
       {"top right corner", {1, 1}, {1, 1}, {1, 1}, {50, 50}, {-10, -10}, {440, 240}, {490, 290}},
       {"left half, bottom strip", {0, 0}, {0.5f, 0}, {0, 0}, {0, 30}, {0, 0}, {100, 100}, {300, 130}},
-      {"split anchors use the pivot for the reference", {0, 0}, {1, 0}, {1, 0}, {-100, 20}, {5, 5}, {205, 105}, {505, 125}},
+      {"split anchors use the pivot for the reference",
+       {0, 0},
+       {1, 0},
+       {1, 0},
+       {-100, 20},
+       {5, 5},
+       {205, 105},
+       {505, 125}},
   };
   SceneObject& c = canvas();
   SceneObject& parent = rect("parent", c, {100, 100}, {400, 200});
@@ -90,10 +97,20 @@ TEST_F(RectTransformTest, TheFramesLayoutCatchesUpWithEveryKindOfChange) {
   b.setAnchorMax({1, 1});
   const std::vector<Case> cases = {
       {"nothing changed", [](SceneObject&) {}, {500, 300}},
-      {"the panel grew", [](SceneObject& p) { p.getComponent<RectTransform>()->setSizeDelta({500, 250}); }, {600, 350}},
-      {"the panel's transform was moved", [](SceneObject& p) { p.transform().setPosition({200, 150, 0}); }, {700, 400}},
+      {"the panel grew",
+       [](SceneObject& p) {
+         p.getComponent<RectTransform>()->setSizeDelta({500, 250});
+       },
+       {600, 350}},
+      {"the panel's transform was moved",
+       [](SceneObject& p) {
+         p.transform().setPosition({200, 150, 0});
+       },
+       {700, 400}},
       {"the screen changed", [](SceneObject&) { Screen::setSize(1920, 1080); }, {700, 400}},
-      {"the canvas scale changed", [](SceneObject& p) { p.parent()->getComponent<Canvas>()->scaleFactor = 2; }, {1400, 800}},
+      {"the canvas scale changed",
+       [](SceneObject& p) { p.parent()->getComponent<Canvas>()->scaleFactor = 2; },
+       {1400, 800}},
       {"shown again after its panel grew without it",
        [&](SceneObject& p) {
          badge.setActive(false);
@@ -192,7 +209,7 @@ TEST_F(RectTransformTest, ScreenPointOfAPointBehindTheCameraReadsNegativeDepth) 
   EXPECT_GT(ahead.x, 640);
   EXPECT_NEAR(ahead.y, 360, 1e-3f);
   EXPECT_NEAR(behind.z, -5, 1e-4f);  // an icon should hide: a negative depth
-  EXPECT_LT(behind.x, 640);           // and the point lands mirrored
+  EXPECT_LT(behind.x, 640);          // and the point lands mirrored
 
   // A floating icon placed at the screen point of an object sits exactly there.
   SceneObject& c = canvas();

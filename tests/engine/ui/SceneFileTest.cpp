@@ -66,7 +66,8 @@ TEST_F(UiSceneFileTest, WidgetsComeFromSceneFilesWithTheirBindings) {
 
 TEST_F(UiSceneFileTest, WrongFieldValuesNameTheProblem) {
   try {
-    loadText(R"({ "objects": [ { "name": "B", "components": [ { "type": "Image", "fields": { "type": "Sliced" } } ] } ] })");
+    loadText(
+        R"({ "objects": [ { "name": "B", "components": [ { "type": "Image", "fields": { "type": "Sliced" } } ] } ] })");
     ADD_FAILURE() << "accepted an unknown image type";
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("Sliced"), std::string::npos) << e.what();
@@ -76,11 +77,12 @@ TEST_F(UiSceneFileTest, WrongFieldValuesNameTheProblem) {
 // A 2 x 2 uncompressed 24-bit BMP: bottom row red, green; top row blue, white.
 std::vector<std::uint8_t> tinyBmp() {
   // One list: GCC 12 at -O3 sees a false out-of-bounds copy in inserting the rows after the header.
-  return {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
-          40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0,
-          0x13, 0x0b, 0, 0, 0x13, 0x0b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-          0, 0, 255, 0, 255, 0, 0, 0,        // bottom row (BGR), padded to 8 bytes
-          255, 0, 0, 255, 255, 255, 0, 0};  // top row
+  return {
+      'B',  'M', 70, 0,    0,    0,   0, 0, 0, 0, 54, 0, 0, 0,  // file header
+      40,   0,   0,  0,    2,    0,   0, 0, 2, 0, 0,  0, 1, 0, 24, 0, 0, 0,   0, 0,   16, 0, 0, 0, 0x13,
+      0x0b, 0,   0,  0x13, 0x0b, 0,   0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 255, 0, 255, 0,  0, 0,  // bottom row (BGR),
+                                                                                                 // padded to 8 bytes
+      255,  0,   0,  255,  255,  255, 0, 0};                                                     // top row
 }
 
 TEST_F(UiSceneFileTest, TexturesDecodeBottomRowFirst) {
@@ -98,8 +100,8 @@ TEST_F(UiSceneFileTest, TexturesLoadByKeyWithOrWithoutEnding) {
   const std::string root = profile() + "/content";
   std::filesystem::create_directories(root + "/textures");
   const auto bytes = tinyBmp();
-  std::ofstream(root + "/textures/boton.bmp", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                      static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(root + "/textures/boton.bmp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   Assets::setContentRoot(root);
   Assets::clearCache();
   EXPECT_EQ(Assets::load<Texture>("textures/boton")->width, 2);

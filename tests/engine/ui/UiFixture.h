@@ -68,7 +68,8 @@ class UiTest : public EngineTest {
     return o;
   }
   // A rectangle from `corner` to `corner + size` in its parent's rectangle (pixels on a canvas).
-  engine::SceneObject& rect(const std::string& name, engine::SceneObject& parent, engine::Vec2 corner, engine::Vec2 size) {
+  engine::SceneObject& rect(const std::string& name, engine::SceneObject& parent, engine::Vec2 corner,
+                            engine::Vec2 size) {
     engine::SceneObject& o = make(name, &parent);
     auto& r = o.addComponent<engine::RectTransform>();
     r.setAnchorMin({0, 0});
@@ -79,7 +80,8 @@ class UiTest : public EngineTest {
     return o;
   }
   // A rectangle with an image that catches taps.
-  engine::SceneObject& panel(const std::string& name, engine::SceneObject& parent, engine::Vec2 corner, engine::Vec2 size) {
+  engine::SceneObject& panel(const std::string& name, engine::SceneObject& parent, engine::Vec2 corner,
+                             engine::Vec2 size) {
     engine::SceneObject& o = rect(name, parent, corner, size);
     o.addComponent<engine::Image>();
     return o;

@@ -171,7 +171,10 @@ TEST_F(WidgetTest, InputFieldContentTypesAndLimit) {
   };
   const Case cases[] = {
       {InputContentType::Standard, 0, "a-1.b \t", "a-1.b "},
-      {InputContentType::Standard, 0, "a\xc3\xb1" "b", "ab"},  // outside ASCII: not taken
+      {InputContentType::Standard, 0,
+       "a\xc3\xb1"
+       "b",
+       "ab"},  // outside ASCII: not taken
       {InputContentType::IntegerNumber, 0, "-12-3a.", "-123"},
       {InputContentType::IntegerNumber, 0, "1-2", "12"},
       {InputContentType::DecimalNumber, 0, "-1.2.3", "-1.23"},

@@ -159,9 +159,7 @@ const std::string kDatosPorDefecto =
 std::span<const std::uint8_t> span(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
-std::string texto(const std::vector<std::uint8_t>& b) {
-  return std::string(b.begin(), b.end());
-}
+std::string texto(const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); }
 
 std::string leer(const std::string& ruta) {
   std::ifstream in(ruta, std::ios::binary);
@@ -306,7 +304,8 @@ TEST_F(GuardadoTest, TheDataFolderIsTheGamesOwnUnderTheXdgDataHome) {
 TEST_F(GuardadoTest, WithoutAHomeNothingIsSavedAnywhere) {
   struct Restaurar {
     std::string perfil = engine::Application::profile();
-    std::optional<std::string> home = std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+    std::optional<std::string> home =
+        std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
     ~Restaurar() {
       engine::Application::useProfile(perfil);
       if (home) setenv("HOME", home->c_str(), 1);

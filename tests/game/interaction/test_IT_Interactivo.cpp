@@ -13,9 +13,7 @@
 #include "tests/support/EngineFixture.h"
 
 // Readable failures: actions print as their codes.
-void PrintTo(Accion a, std::ostream* os) {
-  *os << static_cast<int>(a);
-}
+void PrintTo(Accion a, std::ostream* os) { *os << static_cast<int>(a); }
 
 namespace {
 

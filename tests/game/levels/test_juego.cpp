@@ -9,17 +9,17 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/StoredSettings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavPath.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 #include "game/interaction/IT_PuertaBase.h"
@@ -88,8 +88,10 @@ TEST(Juego, FootstepsFollowTheFloorKind) {
   auto* motor = jugador->getComponent<FP_Controller>();
   auto* pasos = jugador->getComponent<engine::AudioSource>();
   auto caminar = [&](double desde) {
-    engine::Input::playScript(engine::InputScript::fromText(
-        R"({"events": [{"t": 0.1, "key": "W", "down": true}, {"t": 1.6, "key": "W", "down": false}]})"), desde);
+    engine::Input::playScript(
+        engine::InputScript::fromText(
+            R"({"events": [{"t": 0.1, "key": "W", "down": true}, {"t": 1.6, "key": "W", "down": false}]})"),
+        desde);
     c.hasta(desde + 1.5);
     EXPECT_GT(jugador->transform().position().z, 9.5f) << "walked north";
   };
@@ -165,7 +167,8 @@ TEST(Juego, TheStartReachesEveryPlaceMarkedReachable) {
   int vistos = 0;
   for (const auto& o : nivel.plan.openings)
     if (o.door && o.reachable) {
-      alcanza(o.name, o.axis == 'x' ? engine::Vec3(o.along, o.bottom, o.line) : engine::Vec3(o.line, o.bottom, o.along));
+      alcanza(o.name,
+              o.axis == 'x' ? engine::Vec3(o.along, o.bottom, o.line) : engine::Vec3(o.line, o.bottom, o.along));
       ++vistos;
     }
   for (const auto& p : nivel.plan.points)

@@ -7,18 +7,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/player/FP_Controller.h"
-#include "game/player/FP_Joystick.h"
 #include "game/core/ES_EscenaCargando.h"
 #include "game/core/ES_EstadoEscena.h"
+#include "game/player/FP_Controller.h"
 #include "game/player/FP_FastTurn.h"
 #include "game/player/FP_Input.h"
+#include "game/player/FP_Joystick.h"
 #include "game/player/UI_Agacharse.h"
 #include "game/player/UI_Canvas.h"
 #include "tests/support/EngineFixture.h"
@@ -65,7 +65,8 @@ TEST_F(Plantillas, PlayerHudAndServicesFindEachOtherByPath) {
     {"template": "templates/ServiciosEscena"},
     {"name": "PuntoResucitacion", "position": [0, 1, 4]},
     {"template": "templates/Jugador", "position": [0, 1.08, 0]},
-    {"template": "templates/HUD"}]})", "juntos");
+    {"template": "templates/HUD"}]})",
+                                          "juntos");
   step(2);
   EXPECT_EQ(avisos(), "");
   engine::SceneObject* jugador = world().find("Jugador");
@@ -73,7 +74,8 @@ TEST_F(Plantillas, PlayerHudAndServicesFindEachOtherByPath) {
   ASSERT_TRUE(jugador && hud);
   ASSERT_EQ(jugador->transform().child(0).object().name(), "Cabeza") << "the head pivot is the first child";
   auto* input = jugador->getComponent<FP_Input>();
-  EXPECT_EQ(input->mobileInputs.moveJoystick.get(), world().find("HUD/ControlesTactiles/Joystick")->getComponent<FP_Joystick>());
+  EXPECT_EQ(input->mobileInputs.moveJoystick.get(),
+            world().find("HUD/ControlesTactiles/Joystick")->getComponent<FP_Joystick>());
   EXPECT_EQ(jugador->getComponent<FP_FastTurn>()->rightTurn.get(),
             world().find("HUD/ControlesTactiles/BotonGiroDerecha")->getComponent<engine::Button>());
   EXPECT_EQ(world().find("HUD/BotonAgacharse")->getComponent<UI_Agacharse>()->controlador.get(),
@@ -84,11 +86,12 @@ TEST_F(Plantillas, PlayerHudAndServicesFindEachOtherByPath) {
   // Every routed action has an entry of the bar, and the loading panel sits on a canvas of its own.
   auto* barra = hud->getComponent<UI_Canvas>();
   for (const Boton& b : barra->botones) EXPECT_TRUE(b.boton) << b.nombreBoton;
-  for (Accion a : {Accion::Recoger, Accion::Soltar, Accion::Manejar, Accion::Acelerar, Accion::Frenar, Accion::DejarDeUsar,
-                   Accion::Entrar, Accion::Salir, Accion::Usar_ObjetoRecodigo, Accion::Observar, Accion::MoverArriba,
-                   Accion::MoverAbajo, Accion::MoverIzquierda, Accion::MoverDerecha, Accion::BajarGancho, Accion::Llamar,
-                   Accion::Disparar, Accion::DejarEnSuelo, Accion::Casete})
-    EXPECT_TRUE(std::any_of(barra->botones.begin(), barra->botones.end(), [a](const Boton& b) { return b.accion == a; }))
+  for (Accion a : {Accion::Recoger, Accion::Soltar, Accion::Manejar, Accion::Acelerar, Accion::Frenar,
+                   Accion::DejarDeUsar, Accion::Entrar, Accion::Salir, Accion::Usar_ObjetoRecodigo, Accion::Observar,
+                   Accion::MoverArriba, Accion::MoverAbajo, Accion::MoverIzquierda, Accion::MoverDerecha,
+                   Accion::BajarGancho, Accion::Llamar, Accion::Disparar, Accion::DejarEnSuelo, Accion::Casete})
+    EXPECT_TRUE(
+        std::any_of(barra->botones.begin(), barra->botones.end(), [a](const Boton& b) { return b.accion == a; }))
         << "no button for action " << static_cast<int>(a);
   auto* carga = world().find("ServiciosEscena/PanelCarga")->getComponent<ES_EscenaCargando>();
   ASSERT_NE(carga, nullptr);

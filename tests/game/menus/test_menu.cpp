@@ -120,7 +120,8 @@ TEST_P(DificultadTest, OnlyTheChosenButtonStandsOut) {
     EXPECT_EQ(seleccion->dificultades_Informacion[i]->activeSelf(), esta) << i;
   }
   const auto& padre = seleccion->transform();
-  EXPECT_EQ(&padre.child(padre.childCount() - 1), &seleccion->botones[elegida]->transform()) << "drawn above the others";
+  EXPECT_EQ(&padre.child(padre.childCount() - 1), &seleccion->botones[elegida]->transform())
+      << "drawn above the others";
 }
 
 // 3 is what the selector chooses before the first frame (Facil).
@@ -146,7 +147,8 @@ TEST_F(MenuTest, PlayTakesTheDifficultyOfThePressAndLoadsTheBuildingOnce) {
   EXPECT_TRUE(jugar->cargaIniciada);
   EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), Dificultad::Normal);
   EXPECT_FALSE(canvasMenu->activeSelf());
-  EXPECT_TRUE(world().find("PanelCarga/Panel cargando")->activeInHierarchy()) << "the loading panel has a canvas of its own";
+  EXPECT_TRUE(world().find("PanelCarga/Panel cargando")->activeInHierarchy())
+      << "the loading panel has a canvas of its own";
 
   // A second press (and a changed selector) change nothing.
   seleccion->dificultad = 0;

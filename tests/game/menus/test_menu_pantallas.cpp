@@ -38,11 +38,15 @@ const Pantalla kPantallas[] = {
     {"empezar", [](engine::World& w) { en<UI_Boton_Empezar>(w, "Menu").AbrirPanelEmpezar(); }},
     {"creditos", [](engine::World& w) { en<UI_Boton_Empezar>(w, "Menu").AbrirPanelCredits(); }},
     {"ajustes", [](engine::World& w) { en<UI_Boton_Ajustes>(w, "Menu").Abrir_Ajustes(); }},
-    {"niveles", [](engine::World& w) { w.find("Canvas Menu")->transform().find("Panel Niveles")->object().setActive(true); }},
-    {"privacidad", [](engine::World& w) { en<UI_OpcionesDePrivacidad>(w, "Privacidad").Activar_OpcionesDePrivacidad(); }},
+    {"niveles",
+     [](engine::World& w) { w.find("Canvas Menu")->transform().find("Panel Niveles")->object().setActive(true); }},
+    {"privacidad",
+     [](engine::World& w) { en<UI_OpcionesDePrivacidad>(w, "Privacidad").Activar_OpcionesDePrivacidad(); }},
     {"comic", [](engine::World& w) { en<UI_Ver_Comic>(w, "Canvas Menu/Panel Inicio/Boton Comic").Activar_Comic(); }},
-    {"tienda", [](engine::World& w) { en<UI_Boton_Tienda>(w, "Canvas Menu/Panel Inicio/Contenido/Boton Tienda").onTap(); }},
-    {"cofre", [](engine::World& w) {
+    {"tienda",
+     [](engine::World& w) { en<UI_Boton_Tienda>(w, "Canvas Menu/Panel Inicio/Contenido/Boton Tienda").onTap(); }},
+    {"cofre",
+     [](engine::World& w) {
        en<SC_Cofre>(w, "Sistema Cofre").VideoRecompensadoCerrado(true);
        for (const auto& raiz : w.roots())  // the chest button shows the chest screen's canvas too
          if (raiz->name() == "Canvas Cofre") raiz->setActive(true);

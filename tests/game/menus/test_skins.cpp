@@ -49,7 +49,9 @@ class SkinsTest : public EngineTest {
     });
     return *o->getComponent<UI_Skin>();
   }
-  bool muestra(const char* boton) { return world().find(std::string("Canvas Visor/Visor/Ficha/Usar/") + boton) != nullptr; }
+  bool muestra(const char* boton) {
+    return world().find(std::string("Canvas Visor/Visor/Ficha/Usar/") + boton) != nullptr;
+  }
   void tocar() {
     Input::pushEvent(InputEvent::touchDown(1, {640, 360}));
     step();
@@ -65,7 +67,8 @@ class SkinsTest : public EngineTest {
   int bloqueadas() {
     int n = 0;
     for (int k = 0; k < ES_Datos::kTipos; ++k)
-      for (int i = 0; i < ES_Datos::kSkinsPorTipo; ++i) n += !tienda().Consultar_Skin_Desbloqueada(i, static_cast<TipoSkin>(k));
+      for (int i = 0; i < ES_Datos::kSkinsPorTipo; ++i)
+        n += !tienda().Consultar_Skin_Desbloqueada(i, static_cast<TipoSkin>(k));
     return n;
   }
   void segundos(double s) { step(static_cast<int>(s * 60 + 0.5)); }

@@ -5,10 +5,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "game/core/ES_Escenas.h"
@@ -77,8 +77,8 @@ TEST_F(SwipeTest, FivePagesLieAtQuartersWithBandsOfAnEighth) {
     float valor;
     int pagina;
   };
-  for (const Caso& c : {Caso{0.3f, 1}, Caso{0.374f, 1}, Caso{0.376f, 2}, Caso{0.375f, -1}, Caso{0.95f, 4},
-                        Caso{-0.2f, -1}})
+  for (const Caso& c :
+       {Caso{0.3f, 1}, Caso{0.374f, 1}, Caso{0.376f, 2}, Caso{0.375f, -1}, Caso{0.95f, 4}, Caso{-0.2f, -1}})
     EXPECT_EQ(swipe_->PaginaEn(c.valor), c.pagina) << c.valor;
 }
 

@@ -8,9 +8,7 @@
 #include "game/interaction/IT_Interactivo.h"
 
 // Readable failures: actions print as their codes.
-inline void PrintTo(Accion a, std::ostream* os) {
-  *os << static_cast<int>(a);
-}
+inline void PrintTo(Accion a, std::ostream* os) { *os << static_cast<int>(a); }
 
 struct Entrega {
   std::string quien;  // the receiving object's name

@@ -36,12 +36,8 @@
 
 namespace {
 
-bool encendida(const engine::Image& i) {
-  return i.enabled() && i.raycastTarget;
-}
-bool apagada(const engine::Image& i) {
-  return !i.enabled() && !i.raycastTarget;
-}
+bool encendida(const engine::Image& i) { return i.enabled() && i.raycastTarget; }
+bool apagada(const engine::Image& i) { return !i.enabled() && !i.raycastTarget; }
 
 class BarraTest : public EngineTest {
  protected:

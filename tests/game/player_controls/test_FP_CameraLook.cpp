@@ -169,10 +169,12 @@ TEST_F(LookTest, AStoredSensitivityOutsideTheSliderRangeIsNotTaken) {
 
 TEST_F(LookTest, ABobFrequencyOfZeroIsRefusedInAScene) {
   try {
-    loadText(R"({"objects": [{"name": "Jugador", "components": [{"type": "FP_CameraLook", "fields": {"headBob": {"BobFrequency": 0}}}]}]})");
+    loadText(
+        R"({"objects": [{"name": "Jugador", "components": [{"type": "FP_CameraLook", "fields": {"headBob": {"BobFrequency": 0}}}]}]})");
     FAIL() << "loaded";
   } catch (const engine::ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("field \"headBob\": must be more than 0, found 0"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("field \"headBob\": must be more than 0, found 0"), std::string::npos)
+        << e.what();
   }
 }
 

@@ -78,10 +78,8 @@ TEST_F(ArmTest, AnItemsOwnEntryComesBeforeItsClassAndTheClassMustMatchExactly) {
     const char* pose;  // null: no entry, the arm stays hidden
   } cases[] = {
       {&dorada, "SostenerLlaveDorada"},  // listed by object and of a listed class
-      {&copia, "SostenerLlave"},
-      {&muestra, "SostenerLlave"},
-      {&otraMoneda, "SostenerMoneda"},
-      {&maestra, nullptr},  // derives from a listed class: no match
+      {&copia, "SostenerLlave"},        {&muestra, "SostenerLlave"},
+      {&otraMoneda, "SostenerMoneda"},  {&maestra, nullptr},  // derives from a listed class: no match
   };
   for (const auto& c : cases) {
     brazo->Activar(c.elemento, Lado::Derecho, JG_Brazo::kSinObjetoBrazo);

@@ -22,9 +22,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Texture.h"
+#include "game/player/FP_CameraLook.h"
 #include "game/player/FP_Controller.h"
 #include "game/player/FP_FastTurn.h"
-#include "game/player/FP_CameraLook.h"
 #include "game/player/FP_Input.h"
 #include "game/player/UI_Agacharse.h"
 
@@ -32,10 +32,10 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kCaminar = 6;      // walkSpeed, m/s
-constexpr float kAgachado = 2;     // crouchSpeed, m/s
-constexpr float kDePie = 1.08f;    // object height of the standing capsule on the floor
-constexpr float kHolgura = 0.5f;   // metres: the easing of keyboard input and the stops
+constexpr float kCaminar = 6;     // walkSpeed, m/s
+constexpr float kAgachado = 2;    // crouchSpeed, m/s
+constexpr float kDePie = 1.08f;   // object height of the standing capsule on the floor
+constexpr float kHolgura = 0.5f;  // metres: the easing of keyboard input and the stops
 // The tunnel's underside covers z from -5 to -1.
 constexpr float kFondoTunel = -5;
 constexpr float kBocaTunel = -1;
@@ -115,8 +115,7 @@ TEST(TestRoom, LoadsCleanAndThePlayerStands) {
   c.hasta(1);
   EXPECT_TRUE(c.motor().grounded);
   EXPECT_NEAR(c.posicion().y, kDePie, 0.02f);
-  for (const auto& line : engine::log::lines())
-    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  for (const auto& line : engine::log::lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 TEST(TestRoom, ByKeys) {
@@ -257,8 +256,7 @@ TEST(TestRoom, MouseAndTouchOnTheDesktop) {
   c.hasta(9.5);
   EXPECT_FALSE(entrada->UseMobileInput) << "a key chooses the desktop again";
   EXPECT_FALSE(tactiles->blocksRaycasts);
-  for (const auto& line : engine::log::lines())
-    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  for (const auto& line : engine::log::lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 TEST(TestRoom, TwoIdenticalRunsEndInTheSameState) {

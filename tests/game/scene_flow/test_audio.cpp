@@ -45,8 +45,7 @@ TEST_F(PoolTest, SetsUpTenLinearThreeDSourcesAndRegistersItself) {
 
 TEST_F(PoolTest, TheEleventhSoundOfAFrameIsDropped) {
   const auto golpe = clip("golpe", 1.0);
-  for (int i = 0; i < 11; ++i)
-    pool_->ReproducirAudioEnPosicion(golpe, {static_cast<float>(i), 0, 0}, 0.5f, nullptr);
+  for (int i = 0; i < 11; ++i) pool_->ReproducirAudioEnPosicion(golpe, {static_cast<float>(i), 0, 0}, 0.5f, nullptr);
   EXPECT_EQ(sonando(), 10);
   for (int i = 0; i < ST_Audio::kFuentes; ++i) {
     // Source i took request i; the eleventh moved none of them.

@@ -23,8 +23,8 @@ class FinalTest : public FlowTest {
     auto& o = make("Final");
     final_ = &o.addComponent<FL_Final_Normal>();
     final_->camara = &make("Camara").addComponent<engine::Camera>();
-    for (auto* campo : {&final_->vidrioRompiendose, &final_->corriendoConcreto, &final_->boom,
-                        &final_->boomInstantaneo, &final_->vozFinal, &final_->suspenso}) {
+    for (auto* campo : {&final_->vidrioRompiendose, &final_->corriendoConcreto, &final_->boom, &final_->boomInstantaneo,
+                        &final_->vozFinal, &final_->suspenso}) {
       auto& fuente = make("Fuente").addComponent<engine::AudioSource>();
       fuente.playOnAwake = false;
       fuente.clip = engine::AudioClip::synthesized("final", 20);

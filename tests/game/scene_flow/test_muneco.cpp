@@ -25,7 +25,8 @@ class MunecoTest : public FlowTest {
     fuente_ = &o.addComponent<engine::AudioSource>();
     fuente_->playOnAwake = false;
     auto& m = o.addComponent<HauntedVentriloquistSound>();
-    for (const char* n : {"etapa0", "etapa1", "etapa2", "etapa3"}) m.sounds.push_back(engine::AudioClip::synthesized(n, 0.5));
+    for (const char* n : {"etapa0", "etapa1", "etapa2", "etapa3"})
+      m.sounds.push_back(engine::AudioClip::synthesized(n, 0.5));
     return m;
   }
   // Each clip start: the clip's index and the time, over `segundos` of play.

@@ -116,20 +116,14 @@ TEST_P(PreparacionNivelTest, FiresTheLevelsEventsOneSecondAfterStart) {
   EXPECT_EQ(prefs_->Unchained, caso.suelto.value_or(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Niveles, PreparacionNivelTest,
-    ::testing::Values(CasoNivel{std::nullopt, std::nullopt, {}},
-                      CasoNivel{0, 0, {}},
-                      CasoNivel{0, 1, {"EventDisable"}},
-                      CasoNivel{1, 1, {"EventDisable"}},
-                      CasoNivel{2, 0, {"normls"}},
-                      CasoNivel{2, 1, {"normls", "EventDisable", "Orl"}},
-                      CasoNivel{3, 0, {"hard"}},
-                      CasoNivel{3, 1, {"EventDisable", "Orl", "hard"}},
-                      CasoNivel{4, 0, {"extr"}},
-                      CasoNivel{4, 1, {"EventDisable", "Orl", "extr"}},
-                      CasoNivel{20, 1, {}},
-                      CasoNivel{3, 2, {"hard"}}));
+INSTANTIATE_TEST_SUITE_P(Niveles, PreparacionNivelTest,
+                         ::testing::Values(CasoNivel{std::nullopt, std::nullopt, {}}, CasoNivel{0, 0, {}},
+                                           CasoNivel{0, 1, {"EventDisable"}}, CasoNivel{1, 1, {"EventDisable"}},
+                                           CasoNivel{2, 0, {"normls"}},
+                                           CasoNivel{2, 1, {"normls", "EventDisable", "Orl"}},
+                                           CasoNivel{3, 0, {"hard"}}, CasoNivel{3, 1, {"EventDisable", "Orl", "hard"}},
+                                           CasoNivel{4, 0, {"extr"}}, CasoNivel{4, 1, {"EventDisable", "Orl", "extr"}},
+                                           CasoNivel{20, 1, {}}, CasoNivel{3, 2, {"hard"}}));
 
 TEST_F(PreparacionNivelTest, TheLevelFlagFiresOnEnableFirst) {
   engine::StoredSettings::setInt(ES_Claves::BanderaNivel, 1);
@@ -301,16 +295,14 @@ TEST_P(DescripcionesTest, TheBandOfTheListPositionFiresEveryFrame) {
   EXPECT_EQ(diario.entradas, esperado) << "position " << GetParam().posicion;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bandas, DescripcionesTest,
-                         ::testing::Values(CasoBanda{-0.05f, nullptr}, CasoBanda{-0.04f, nullptr},
-                                           CasoBanda{-0.03f, "Pract"}, CasoBanda{0.0f, "Pract"},
-                                           CasoBanda{0.07f, nullptr}, CasoBanda{0.075f, nullptr},
-                                           CasoBanda{0.08f, nullptr}, CasoBanda{0.1f, "Easy"},
-                                           CasoBanda{0.24f, nullptr}, CasoBanda{0.245f, nullptr},
-                                           CasoBanda{0.3f, "normal"}, CasoBanda{0.4f, nullptr},
-                                           CasoBanda{0.405f, nullptr}, CasoBanda{0.5f, "hard"},
-                                           CasoBanda{0.575f, nullptr}, CasoBanda{0.8f, "extreme"},
-                                           CasoBanda{0.99f, "extreme"}, CasoBanda{1.0f, nullptr},
-                                           CasoBanda{1.5f, nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Bandas, DescripcionesTest,
+    ::testing::Values(CasoBanda{-0.05f, nullptr}, CasoBanda{-0.04f, nullptr}, CasoBanda{-0.03f, "Pract"},
+                      CasoBanda{0.0f, "Pract"}, CasoBanda{0.07f, nullptr}, CasoBanda{0.075f, nullptr},
+                      CasoBanda{0.08f, nullptr}, CasoBanda{0.1f, "Easy"}, CasoBanda{0.24f, nullptr},
+                      CasoBanda{0.245f, nullptr}, CasoBanda{0.3f, "normal"}, CasoBanda{0.4f, nullptr},
+                      CasoBanda{0.405f, nullptr}, CasoBanda{0.5f, "hard"}, CasoBanda{0.575f, nullptr},
+                      CasoBanda{0.8f, "extreme"}, CasoBanda{0.99f, "extreme"}, CasoBanda{1.0f, nullptr},
+                      CasoBanda{1.5f, nullptr}));
 
 }  // namespace

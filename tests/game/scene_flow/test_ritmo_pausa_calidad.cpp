@@ -95,8 +95,10 @@ TEST_F(RitmoTest, AfterASlowFrameTheNextOnesRunBackToBackUntilCaughtUp) {
     const std::size_t antes = reloj_->sueños.size();
     frm.Acompasar();
     EXPECT_NEAR(frm.nextFrameTime, inicio + i / 60.0, 1e-9) << "fixed steps from the start, never reset";
-    if (reloj_->sueños.size() == antes) ++sinDormir;
-    else break;
+    if (reloj_->sueños.size() == antes)
+      ++sinDormir;
+    else
+      break;
     reloj_->t += 0.001;  // each caught-up frame takes 1 ms of work
   }
   // Frame times 1/60 .. 6/60 lie behind 0.1 s plus the work; the seventh is ahead again.
@@ -199,11 +201,9 @@ TEST_P(CalidadTest, AppliesTheStoredIndexWhenTheSceneStarts) {
 INSTANTIATE_TEST_SUITE_P(Indices, CalidadTest,
                          ::testing::Values(CasoCalidad{-1, 0, {"OnNoultra", "OnLowSup"}},
                                            CasoCalidad{0, 0, {"OnNoultra", "OnLowSup"}},
-                                           CasoCalidad{1, 1, {"OnNoultra", "OnLow"}},
-                                           CasoCalidad{2, 2, {}},
+                                           CasoCalidad{1, 1, {"OnNoultra", "OnLow"}}, CasoCalidad{2, 2, {}},
                                            CasoCalidad{3, 3, {"OnNoultra", "OnMed"}},
-                                           CasoCalidad{4, 4, {"OnNoultra", "OnHigh"}},
-                                           CasoCalidad{5, 5, {"Onultra"}},
+                                           CasoCalidad{4, 4, {"OnNoultra", "OnHigh"}}, CasoCalidad{5, 5, {"Onultra"}},
                                            CasoCalidad{7, 2, {}}));
 
 TEST_F(FlowTest, ChoosingAQualityStoresItWithoutApplyingIt) {
@@ -214,9 +214,9 @@ TEST_F(FlowTest, ChoosingAQualityStoresItWithoutApplyingIt) {
     void (QualitySettingsG::*pulsar)();
     int indice;
   };
-  for (const Boton b : {Boton{&QualitySettingsG::SuperLow, 0}, Boton{&QualitySettingsG::Low, 1},
-                        Boton{&QualitySettingsG::Middle, 3}, Boton{&QualitySettingsG::High, 4},
-                        Boton{&QualitySettingsG::Ultra, 5}}) {
+  for (const Boton b :
+       {Boton{&QualitySettingsG::SuperLow, 0}, Boton{&QualitySettingsG::Low, 1}, Boton{&QualitySettingsG::Middle, 3},
+        Boton{&QualitySettingsG::High, 4}, Boton{&QualitySettingsG::Ultra, 5}}) {
     (calidad.*b.pulsar)();
     EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::Calidad, -1), b.indice);
     EXPECT_FALSE(engine::StoredSettings::dirty()) << "saved at once";
