@@ -8,25 +8,56 @@
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Assets.h"
 
-EngineTest::EngineTest() {
+namespace {
+
+// A fresh temporary profile (stored settings and data folder) with everything a run reads reset.
+std::string freshRun() {
   char pattern[] = "/tmp/encierro-test-XXXXXX";
-  profile_ = mkdtemp(pattern);
+  std::string profile = mkdtemp(pattern);
   engine::Application::setHeadless(true);
-  engine::Application::useProfile(profile_);
+  engine::Application::useProfile(profile);
   engine::Application::clearQuit();
   engine::StoredSettings::open(engine::Application::configPath() + "/settings.json");
   engine::Random::seed(1);
   engine::log::setEcho(false);
   engine::log::clear();
   engine::Journal::clear();
-  world_ = std::make_unique<engine::World>();
+  return profile;
 }
+
+void removeProfile(const std::string& profile) {
+  std::error_code ec;
+  std::filesystem::remove_all(profile, ec);
+}
+
+}  // namespace
+
+EngineTest::EngineTest() : profile_(freshRun()), world_(std::make_unique<engine::World>()) {}
 
 EngineTest::~EngineTest() {
   world_.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(profile_, ec);
+  removeProfile(profile_);
+}
+
+SceneRun::SceneRun(const std::string& scene) : profile_(freshRun()), world_(std::make_unique<engine::World>()) {
+  world_->setBuildList(engine::BuildList::load(engine::Assets::contentRoot()));
+  world_->loadSceneNow(scene);
+}
+
+SceneRun::~SceneRun() {
+  world_.reset();
+  removeProfile(profile_);
+}
+
+void SceneRun::frames(int n) {
+  for (int i = 0; i < n; ++i) world_->runFrame(1.0 / 60.0);
+}
+
+void SceneRun::until(double t) {
+  while (engine::Time::unscaledTime() < t - 1e-9) world_->runFrame(1.0 / 60.0);
 }
 
 void EngineTest::step(int frames, double dt) {

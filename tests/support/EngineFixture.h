@@ -25,3 +25,26 @@ class EngineTest : public ::testing::Test {
   std::string profile_;
   std::unique_ptr<engine::World> world_;
 };
+
+// One headless run of a scene of the build list in a World of its own, as the executable makes one:
+// the same fresh profile, seed, log and journal as EngineTest, frames of 1/60 s.
+class SceneRun {
+ public:
+  explicit SceneRun(const std::string& scene);
+  ~SceneRun();
+
+  engine::World& world() { return *world_; }
+  void frames(int n);
+  // Frames until the unscaled clock reaches `t` seconds.
+  void until(double t);
+  // Frames until `done()` holds, for at most `seconds`; whether it holds.
+  template <class F>
+  bool until(F done, double seconds) {
+    for (int i = 0, n = static_cast<int>(seconds * 60); i < n && !done(); ++i) frames(1);
+    return done();
+  }
+
+ private:
+  std::string profile_;
+  std::unique_ptr<engine::World> world_;
+};

@@ -24,50 +24,15 @@
 #include "game/enemies/EN_Recorrido.h"
 #include "game/enemies/EN_Vision.h"
 #include "game/player/JG_Jugador.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
 using engine::Vec3;
 using Estado = EN_Enemigo::EstadoEnemigo;
 
-class Corrida {
- public:
-  explicit Corrida(const std::string& escena) {
-    char pattern[] = "/tmp/encierro-enemigo-XXXXXX";
-    perfil_ = mkdtemp(pattern);
-    engine::Application::setHeadless(true);
-    engine::Application::useProfile(perfil_);
-    engine::StoredSettings::open(engine::Application::configPath() + "/settings.json");
-    engine::Random::seed(1);
-    engine::log::setEcho(false);
-    engine::log::clear();
-    engine::Journal::clear();
-    world_ = std::make_unique<engine::World>();
-    world_->setBuildList(engine::BuildList::load(engine::Assets::contentRoot()));
-    world_->loadSceneNow(escena);
-  }
-  ~Corrida() {
-    world_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(perfil_, ec);
-  }
-  engine::World& world() { return *world_; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world_->runFrame(1.0 / 60.0);
-  }
-  template <class F>
-  bool hasta(F hecho, double segundos) {
-    for (int i = 0, n = static_cast<int>(segundos * 60); i < n && !hecho(); ++i) world_->runFrame(1.0 / 60.0);
-    return hecho();
-  }
-
- private:
-  std::string perfil_;
-  std::unique_ptr<engine::World> world_;
-};
-
 struct Juego {
-  Corrida c{"Juego"};
+  SceneRun c{"Juego"};
   EN_Enemigo* enemigo = c.world().findObjectOfType<EN_Enemigo>();
   JG_Jugador* jugador = c.world().findObjectOfType<JG_Jugador>();
   Vec3 pos() const { return enemigo->transform().position(); }
@@ -93,19 +58,19 @@ TEST(JuegoEnemigo, ANoiseInTheKitchenBringsThePatrollingEnemyThereThenAlertThenP
   ASSERT_NE(j.jugador, nullptr);
   j.jugador->Escondido = true;  // out of the story
   j.mover({16, 1.08f, 15});
-  ASSERT_TRUE(j.c.hasta([&] { return j.enemigo->estadoPatrulla.running(); }, 21));
+  ASSERT_TRUE(j.c.until([&] { return j.enemigo->estadoPatrulla.running(); }, 21));
   // Something lands on the kitchen table.
   const Vec3 mesa{-14, 0.9f, 13};
   j.enemigo->Ruido(mesa, EN_Enemigo::EventoEspecial::Nulo);
   ASSERT_EQ(j.enemigo->estadoActual, Estado::Persecucion);
-  ASSERT_TRUE(j.c.hasta([&] { return j.enemigo->estadoActual != Estado::Persecucion; }, 90));
+  ASSERT_TRUE(j.c.until([&] { return j.enemigo->estadoActual != Estado::Persecucion; }, 90));
   EXPECT_EQ(j.enemigo->estadoActual, Estado::Alerta);
   const auto suelo = Utilidades::PosicionDePies(mesa, true);
   ASSERT_TRUE(suelo.has_value());
   EXPECT_LT(glm::distance(j.pos(), *suelo), 0.5f) << "at the floor point under the table";
   EXPECT_LT(plano(j.pos(), mesa), 1.5f);
   EXPECT_NEAR(j.pos().y, 0, 0.2f) << "on the ground floor";
-  ASSERT_TRUE(j.c.hasta([&] { return j.enemigo->estadoActual == Estado::Patrulla; }, 10));
+  ASSERT_TRUE(j.c.until([&] { return j.enemigo->estadoActual == Estado::Patrulla; }, 10));
   EXPECT_EQ(contar(Eventos::RuidoOido), 1);
   EXPECT_EQ(contar(Eventos::Atrapado), 0);
 }
@@ -114,7 +79,7 @@ TEST(JuegoEnemigo, ThePlayerSeenInTheOpenIsChasedAndCaught) {
   Juego j;
   // The player waits at the foot of the basement stair.
   j.mover({-4, -3.5f + 1.08f, 28});
-  ASSERT_TRUE(j.c.hasta([&] { return contar(Eventos::Atrapado) > 0; }, 60));
+  ASSERT_TRUE(j.c.until([&] { return contar(Eventos::Atrapado) > 0; }, 60));
   EXPECT_GE(contar(Eventos::JugadorVisto), 1);
   EXPECT_TRUE(j.enemigo->_atacando);
   EXPECT_EQ(ES_EstadoEscena::estadoEscena->vidas, 1);
@@ -130,7 +95,7 @@ TEST(JuegoEnemigo, AHiddenPlayerIsPassedBy) {
   // A noise just past him draws the enemy by.
   j.enemigo->Ruido({-2, -3.5f, 29}, EN_Enemigo::EventoEspecial::Nulo);
   float cerca = 1e9f;
-  ASSERT_TRUE(j.c.hasta(
+  ASSERT_TRUE(j.c.until(
       [&] {
         cerca = std::min(cerca, plano(j.pos(), escondite));
         return j.enemigo->estadoActual == Estado::Alerta;
@@ -147,7 +112,7 @@ TEST(JuegoEnemigo, AHiddenPlayerIsPassedBy) {
 TEST(JuegoEnemigo, EverySceneSensorSeesAndEveryRoutePointIsOnTheMesh) {
   for (const std::string& escena : engine::BuildList::load(engine::Assets::contentRoot()).names) {
     SCOPED_TRACE(escena);
-    Corrida c(escena);
+    SceneRun c(escena);
     c.frames(2);
     for (const EN_Vision* v : c.world().findObjectsOfType<EN_Vision>(true))
       EXPECT_FALSE(v->_ignorarJugador) << v->name();

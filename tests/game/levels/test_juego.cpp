@@ -24,43 +24,10 @@
 #include "engine/scene/World.h"
 #include "game/interaction/IT_PuertaBase.h"
 #include "game/player/FP_Controller.h"
+#include "tests/support/EngineFixture.h"
 #include "tools/scenetool/Level.h"
 
 namespace {
-
-// One headless run of a scene of the build list in a World of its own, as the executable makes one.
-class Corrida {
- public:
-  explicit Corrida(const std::string& escena) {
-    char pattern[] = "/tmp/encierro-juego-XXXXXX";
-    perfil_ = mkdtemp(pattern);
-    engine::Application::setHeadless(true);
-    engine::Application::useProfile(perfil_);
-    engine::StoredSettings::open(engine::Application::configPath() + "/settings.json");
-    engine::Random::seed(1);
-    engine::log::setEcho(false);
-    engine::log::clear();
-    world_ = std::make_unique<engine::World>();
-    world_->setBuildList(engine::BuildList::load(engine::Assets::contentRoot()));
-    world_->loadSceneNow(escena);
-  }
-  ~Corrida() {
-    world_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(perfil_, ec);
-  }
-  engine::World& world() { return *world_; }
-  void hasta(double t) {
-    while (engine::Time::unscaledTime() < t - 1e-9) world_->runFrame(1.0 / 60.0);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world_->runFrame(1.0 / 60.0);
-  }
-
- private:
-  std::string perfil_;
-  std::unique_ptr<engine::World> world_;
-};
 
 std::string avisos() {
   std::string texto;
@@ -70,7 +37,7 @@ std::string avisos() {
 }
 
 TEST(Juego, RunsTenSecondsCleanWithThePlayerOnTheFloor) {
-  Corrida c("Juego");
+  SceneRun c("Juego");
   EXPECT_EQ(c.world().activeSceneName(), "Juego");
   c.frames(600);
   EXPECT_EQ(avisos(), "");
@@ -83,7 +50,7 @@ TEST(Juego, RunsTenSecondsCleanWithThePlayerOnTheFloor) {
 
 // The hall's floor is wooden and the kitchen's stone: the player's steps follow the floor's kind.
 TEST(Juego, FootstepsFollowTheFloorKind) {
-  Corrida c("Juego");
+  SceneRun c("Juego");
   engine::SceneObject* jugador = c.world().find("Jugador");
   auto* motor = jugador->getComponent<FP_Controller>();
   auto* pasos = jugador->getComponent<engine::AudioSource>();
@@ -92,7 +59,7 @@ TEST(Juego, FootstepsFollowTheFloorKind) {
         engine::InputScript::fromText(
             R"({"events": [{"t": 0.1, "key": "W", "down": true}, {"t": 1.6, "key": "W", "down": false}]})"),
         desde);
-    c.hasta(desde + 1.5);
+    c.until(desde + 1.5);
     EXPECT_GT(jugador->transform().position().z, 9.5f) << "walked north";
   };
   caminar(0);
@@ -101,7 +68,7 @@ TEST(Juego, FootstepsFollowTheFloorKind) {
   EXPECT_NE(pasos->clip->name().find("paso_madera"), std::string::npos) << pasos->clip->name();
 
   // Into the kitchen, away from its walls: the controller lets go of the body while it is moved.
-  c.hasta(2);
+  c.until(2);
   auto* capsula = jugador->getComponent<engine::CharacterController>();
   capsula->setEnabled(false);
   jugador->transform().setPosition(engine::Vec3(-16, 1.08, 8.5));
@@ -114,7 +81,7 @@ TEST(Juego, FootstepsFollowTheFloorKind) {
 
 // From the landing behind D4 the player walks down the stair into the basement.
 TEST(Juego, TheStairLeadsDownToTheBasement) {
-  Corrida c("Juego");
+  SceneRun c("Juego");
   engine::SceneObject* jugador = c.world().find("Jugador");
   auto* capsula = jugador->getComponent<engine::CharacterController>();
   capsula->setEnabled(false);
@@ -122,7 +89,7 @@ TEST(Juego, TheStairLeadsDownToTheBasement) {
   capsula->setEnabled(true);
   engine::Input::playScript(engine::InputScript::fromText(
       R"({"events": [{"t": 0.2, "key": "W", "down": true}, {"t": 1.7, "key": "W", "down": false}]})"));
-  c.hasta(2.5);
+  c.until(2.5);
   EXPECT_GT(jugador->transform().position().z, 27) << "past the stair's foot";
   EXPECT_NEAR(jugador->transform().position().y, -3.5f + 1.08f, 0.05f) << "standing on the basement floor";
   EXPECT_TRUE(jugador->getComponent<FP_Controller>()->grounded);
@@ -131,15 +98,15 @@ TEST(Juego, TheStairLeadsDownToTheBasement) {
 
 // The pause button stops time behind the pause panel; "Continuar" gives it back (tapped on the screen).
 TEST(Juego, PausesAndResumesFromThePausePanel) {
-  Corrida c("Juego");
+  SceneRun c("Juego");
   engine::Input::playScript(engine::InputScript::fromText(R"({"events": [
     {"t": 0.3, "touch": "down", "id": 1, "x": 1220, "y": 660}, {"t": 0.35, "touch": "up", "id": 1},
     {"t": 1.1, "touch": "down", "id": 1, "x": 640, "y": 420}, {"t": 1.15, "touch": "up", "id": 1}]})"));
   engine::SceneObject& panel = c.world().find("ServiciosEscena")->transform().find("Pausa/PanelPausa")->object();
-  c.hasta(0.9);
+  c.until(0.9);
   EXPECT_TRUE(panel.activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 0) << "stopped 0.3 s after the button";
-  c.hasta(1.3);
+  c.until(1.3);
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_FALSE(panel.activeSelf());
   EXPECT_EQ(avisos(), "");
@@ -147,7 +114,7 @@ TEST(Juego, PausesAndResumesFromThePausePanel) {
 
 TEST(Juego, TheStartReachesEveryPlaceMarkedReachable) {
   const auto nivel = scenetool::compileLevel(engine::Assets::contentRoot() + "/levels/Juego.json");
-  Corrida c("Juego");
+  SceneRun c("Juego");
   c.frames(1);
   // Locked doors keep enemies out of their doorways until they are opened; every one of them opens
   // in the game, so the way through counts as reached.

@@ -27,6 +27,7 @@
 #include "game/player/FP_FastTurn.h"
 #include "game/player/FP_Input.h"
 #include "game/player/UI_Agacharse.h"
+#include "tests/support/EngineFixture.h"
 
 using engine::Vec3;
 
@@ -40,48 +41,30 @@ constexpr float kHolgura = 0.5f;  // metres: the easing of keyboard input and th
 constexpr float kFondoTunel = -5;
 constexpr float kBocaTunel = -1;
 
-// One headless run of the test room in a World of its own, as the executable makes one.
-class Corrida {
+// One headless run of the test room, with the player's motor, capsule and input at hand.
+class Corrida : public SceneRun {
  public:
-  explicit Corrida(bool tactil) {
-    char pattern[] = "/tmp/encierro-sala-XXXXXX";
-    perfil_ = mkdtemp(pattern);
-    engine::Application::setHeadless(true);
-    engine::Application::useProfile(perfil_);
-    engine::StoredSettings::open(engine::Application::configPath() + "/settings.json");
-    engine::Random::seed(1);
-    engine::log::setEcho(false);
-    engine::log::clear();
-    FP_FastTurn::turn = false;
-    world_ = std::make_unique<engine::World>();
-    world_->setBuildList(engine::BuildList::load(engine::Assets::contentRoot()));
-    world_->loadSceneNow("TestRoom");
-    jugador_ = world_->find("Jugador");
+  explicit Corrida(bool tactil) : SceneRun(sala()) {
+    jugador_ = world().find("Jugador");
     motor_ = jugador_->getComponent<FP_Controller>();
     capsula_ = jugador_->getComponent<engine::CharacterController>();
     jugador_->getComponent<FP_Input>()->UseMobileInput = tactil;
   }
-  ~Corrida() {
-    world_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(perfil_, ec);
-  }
 
   void guion(const std::string& json) { engine::Input::playScript(engine::InputScript::fromText(json, "guion")); }
-  // Frames of 1/60 s until the unscaled clock reaches `t`.
-  void hasta(double t) {
-    while (engine::Time::unscaledTime() < t - 1e-9) world_->runFrame(1.0 / 60.0);
-  }
+  void hasta(double t) { until(t); }
 
-  engine::World& world() { return *world_; }
   Vec3 posicion() const { return jugador_->transform().position(); }
   float rumbo() const { return jugador_->transform().eulerAngles().y; }
   float altura() const { return capsula_->height; }
   FP_Controller& motor() { return *motor_; }
 
  private:
-  std::string perfil_;
-  std::unique_ptr<engine::World> world_;
+  // No quick turn left over from an earlier run when the scene wakes.
+  static std::string sala() {
+    FP_FastTurn::turn = false;
+    return "TestRoom";
+  }
   engine::SceneObject* jugador_ = nullptr;
   FP_Controller* motor_ = nullptr;
   engine::CharacterController* capsula_ = nullptr;
