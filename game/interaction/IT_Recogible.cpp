@@ -253,10 +253,11 @@ void IT_Recogible::Soltar(ModoCaida caida) {
     }
   }
   quitarDeCartera();
+  // Out of the arm before the arm is hidden, so that hiding it does not switch the item off and on.
+  transform().setParent(nullptr, true);
   if (JG_Jugador* j = jugador.get())
     if (JG_Brazo* brazo = j->brazo.get()) brazo->Desactivar();
 
-  transform().setParent(nullptr, true);
   // An item released without ever being picked up has no saved scale to give back.
   if (escalaGlobal.x != 0 && escalaGlobal.y != 0 && escalaGlobal.z != 0)
     Utilidades::AsignarEscalaGlobal(transform(), escalaGlobal);
