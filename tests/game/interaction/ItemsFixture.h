@@ -79,6 +79,8 @@ class ItemsTest : public EngineTest {
         out.push_back({s->clip->name(), s->volume});
     return out;
   }
+  // Seconds of 60 Hz frames.
+  void seconds(double s) { step(static_cast<int>(s * 60 + 0.5)); }
   // Runs frames until `listo` holds, at most `segundos`.
   template <class F>
   bool hasta(F listo, double segundos = 5) {
