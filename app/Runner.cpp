@@ -20,6 +20,10 @@
 #include "engine/scene/Data.h"
 #include "engine/scene/World.h"
 
+#include <nlohmann/json.hpp>
+
+#include "app/GameReport.h"
+
 namespace encierro {
 namespace {
 
@@ -30,58 +34,36 @@ bool parseNumber(const char* text, long& out) {
   return errno == 0 && end && *end == '\0' && end != text;
 }
 
-std::string jsonEscape(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out;
+std::string hex(std::uint64_t v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
 }
 
-void writeReport(const std::string& path, long frames, const engine::World& world) {
-  std::ostringstream r;
-  r << "{\n  \"frames\": " << frames << ",\n  \"scene\": \"" << jsonEscape(world.activeSceneName()) << "\",\n";
-  r << "  \"log\": {";
-  bool firstLevel = true;
+void writeReport(const RunOptions& o, long frames, const engine::World& world) {
+  using json = nlohmann::ordered_json;
+  json r;
+  r["frames"] = frames;
+  r["scene"] = world.activeSceneName();
+  json log = json::object();
   for (auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error}) {
-    r << (firstLevel ? "\n" : ",\n") << "    \"" << engine::log::levelName(level) << "\": [";
-    firstLevel = false;
-    bool first = true;
+    json lines = json::array();
     for (const auto& line : engine::log::lines())
-      if (line.level == level) {
-        r << (first ? "" : ", ") << "\"" << jsonEscape(line.text) << "\"";
-        first = false;
-      }
-    r << "]";
+      if (line.level == level) lines.push_back(line.text);
+    log[engine::log::levelName(level)] = std::move(lines);
   }
-  char hash[32];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(world.stateHash()));
-  r << "\n  },\n  \"events\": [";
-  bool firstEvent = true;
-  for (const auto& e : engine::Journal::entries()) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.4f", e.t);
-    r << (firstEvent ? "\n" : ",\n") << "    {\"t\": " << t << ", \"event\": \"" << jsonEscape(e.event)
-      << "\", \"object\": \"" << jsonEscape(e.object) << "\"}";
-    firstEvent = false;
-  }
-  r << "\n  ],\n  \"stateHash\": \"" << hash << "\"\n}\n";
-  std::ofstream out(path, std::ios::binary);
-  out << r.str();
-  if (!out) std::fprintf(stderr, "encierro: cannot write the report %s\n", path.c_str());
+  r["log"] = std::move(log);
+  r["game"] = gameSection(world);
+  r["objects"] = watchedObjects(world, o.watch);
+  json events = json::array();
+  for (const auto& e : engine::Journal::entries()) events.push_back({{"t", e.t}, {"event", e.event}, {"object", e.object}});
+  r["events"] = std::move(events);
+  if (engine::Journal::truncated()) r["eventsTruncated"] = true;
+  r["stateHash"] = hex(world.stateHash());
+  std::ofstream out(o.reportFile, std::ios::binary);
+  // Bytes that are not UTF-8 (a log line quoting a damaged file) are replaced, so the report stays JSON.
+  out << r.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+  if (!out) std::fprintf(stderr, "encierro: cannot write the report %s\n", o.reportFile.c_str());
 }
 
 // A fresh profile for a headless run, removed at the end, so that nothing left by an earlier run
@@ -102,7 +84,8 @@ struct TemporaryProfile {
 
 const char* usage() {
   return "usage: encierro [--headless] [--scene NAME] [--frames N] [--input FILE] [--seed N]\n"
-         "                [--report FILE] [--profile DIR] [--screenshot FILE]\n";
+         "                [--report FILE] [--watch NAME]... [--difficulty NAME] [--level N]\n"
+         "                [--profile DIR] [--screenshot FILE]\n";
 }
 
 bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
@@ -141,6 +124,23 @@ bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
       o.seed = static_cast<std::uint64_t>(n);
     } else if (a == "--report") {
       if (!value(o.reportFile)) return false;
+    } else if (a == "--watch") {
+      if (!value(v)) return false;
+      o.watch.push_back(v);
+    } else if (a == "--difficulty") {
+      if (!value(v)) return false;
+      o.difficulty = difficultyByName(v);
+      if (!o.difficulty) {
+        error = "--difficulty takes one of " + difficultyNames();
+        return false;
+      }
+    } else if (a == "--level") {
+      long n = 0;
+      if (!value(v) || !parseNumber(v.c_str(), n) || !isStoredLevel(n)) {
+        if (error.empty()) error = "--level takes a level of the level list: 0 to 4, or 20";
+        return false;
+      }
+      o.level = n;
     } else if (a == "--profile") {
       if (!value(o.profile)) return false;
     } else if (a == "--screenshot") {
@@ -185,7 +185,9 @@ int run(const RunOptions& o) {
       return 1;
     }
     world.setBuildList(BuildList::load(Assets::contentRoot()));
+    if (o.level) applyStoredLevel(*o.level);
     world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : o.scene);
+    if (o.difficulty) applyDifficulty(*o.difficulty);
 
     if (!o.inputFile.empty()) Input::playScript(InputScript::load(o.inputFile));
 
@@ -204,7 +206,7 @@ int run(const RunOptions& o) {
     if (!o.screenshot.empty() && !Window::saveScreenshot(o.screenshot)) {
       std::fprintf(stderr, "encierro: cannot write the screenshot %s\n", o.screenshot.c_str());
     }
-    if (!o.reportFile.empty()) writeReport(o.reportFile, frames, world);
+    if (!o.reportFile.empty()) writeReport(o, frames, world);
     // The last scene's destroy calls may still change settings: save once the World is gone.
     owned.reset();
     StoredSettings::save();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace encierro {
 
@@ -16,6 +17,9 @@ struct RunOptions {
   std::string reportFile;  // JSON report written at the end
   std::string profile;     // folder for stored settings and data; headless default: a fresh temporary one
   std::string screenshot;  // PNG of the last frame (windowed runs)
+  std::vector<std::string> watch;  // objects whose pose the report gives
+  std::optional<int> difficulty;   // set on the game state once the first scene stands
+  std::optional<long> level;       // stored as the level list's choice before the first scene
 };
 
 bool parseOptions(int argc, char** argv, RunOptions& out, std::string& error);

@@ -19,6 +19,8 @@ struct JournalEntry {
 class Journal {
  public:
   static constexpr std::size_t kMaxEntries = 100000;
+  // Recorded by the World each time a scene takes over, with the scene's name as the object.
+  static constexpr std::string_view kSceneLoaded = "scene loaded";
 
   static void record(std::string_view event, std::string_view object);
   static const std::vector<JournalEntry>& entries();

@@ -29,25 +29,21 @@ const bool templateLoaderRegistered = [] {
 }  // namespace
 
 // Reads one file's objects. Object references may point forward, so they are collected while the
-// objects are built and resolved at the end, before anything wakes.
+// objects are built and resolved at the end, before anything wakes. References by id resolve against
+// the ids of the file that writes them; references by scene path ({"path": "Sala/Puerta"}) wait until
+// the whole scene is built and are resolved by the outermost builder against its root objects.
 class SceneBuilder : public LoadContext {
  public:
-  SceneBuilder(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+  SceneBuilder(World& world, std::string file) : world_(world), file_(std::move(file)), top_(this) {}
 
-  [[noreturn]] void fail(const std::string& problem) const override {
-    std::string where = file_;
-    if (!objectPath_.empty()) where += ": object \"" + objectPath_ + "\"";
-    if (!component_.empty()) where += ": component " + component_;
-    if (!field_.empty()) where += ": field \"" + field_ + "\"";
-    throw ContentError(where + ": " + problem);
-  }
+  [[noreturn]] void fail(const std::string& problem) const override { failAt(here(), problem); }
 
   void resolveObject(const DataNode& ref, std::function<void(SceneObject*)> assign) override {
     if (ref.isNull()) {
       assign(nullptr);
       return;
     }
-    fixups_.push_back({referenceId(ref), "", nullptr, std::move(assign), nullptr, here()});
+    defer(ref, "", nullptr, std::move(assign), nullptr);
   }
 
   void resolveComponent(const DataNode& ref, const std::type_info& type,
@@ -63,7 +59,7 @@ class SceneBuilder : public LoadContext {
       const ClassInfo* cls = Registry::find(component);
       if (!cls) fail("unknown component class \"" + component + "\"");
     }
-    fixups_.push_back({referenceId(ref), component, &type, nullptr, std::move(assign), here()});
+    defer(ref, component, &type, nullptr, std::move(assign));
   }
 
   std::unique_ptr<SceneObject> buildObject(const DataNode& node, SceneObject* parent) {
@@ -85,23 +81,27 @@ class SceneBuilder : public LoadContext {
       if (templateFile == file_ || std::find(outerFiles_.begin(), outerFiles_.end(), templateFile) != outerFiles_.end())
         fail("the template \"" + node["template"].asString() + "\" contains itself");
       SceneBuilder inner(world_, templateFile);
+      inner.top_ = top_;
       inner.outerFiles_ = outerFiles_;
       inner.outerFiles_.push_back(file_);
       obj = inner.buildObject(tmpl->root(), parent);
       inner.resolveAll();
       if (node.has("name")) obj->setName(name);
     } else {
+      if (node.has("overrides")) fail("\"overrides\" belong to a template instance");
       obj = world_.makeDetached(name);
     }
     obj->parent_ = parent;
     readObjectKeys(node, *obj);
+    if (node.has("overrides")) applyOverrides(node["overrides"], *obj);
     objectPath_ = savedPath;
     return obj;
   }
 
   void readObjectKeys(const DataNode& node, SceneObject& obj) {
-    static const std::vector<std::string> known = {"id", "name", "tag", "layer", "active", "static", "position",
-                                                   "rotation", "scale", "components", "children", "template"};
+    static const std::vector<std::string> known = {"id",       "name",       "tag",      "layer",    "active",
+                                                   "static",   "position",   "rotation", "scale",    "components",
+                                                   "children", "template",   "overrides"};
     for (const auto& key : node.keys())
       if (std::find(known.begin(), known.end(), key) == known.end()) fail("unknown key \"" + key + "\"");
     if (node.has("id")) {
@@ -154,52 +154,62 @@ class SceneBuilder : public LoadContext {
       if (key != "type" && key != "enabled" && key != "fields") fail("unknown key \"" + key + "\"");
     std::unique_ptr<Component> c = cls->create();
     if (node.has("enabled")) c->enabled_ = boolean(node["enabled"], "enabled");
-    const DataNode fields = node["fields"];
-    if (fields.valid()) {
-      if (!fields.isObject()) fail("\"fields\" must be an object");
-      for (const auto& key : fields.keys()) {
-        field_ = key;
-        const FieldInfo* f = cls->field(key);
-        if (!f) fail("unknown field");
-        try {
-          f->read(*c, fields[key], *this);
-        } catch (const ContentError& e) {
-          const std::string what = e.what();
-          if (what.rfind(file_, 0) == 0) throw;
-          fail(what);
-        }
-      }
-      field_.clear();
-    }
+    readFields(node["fields"], *cls, *c);
     c->object_ = &obj;
     obj.components_.push_back(std::move(c));
     component_.clear();
   }
 
-  void resolveAll() {
-    for (auto& f : fixups_) {
-      objectPath_ = f.where.object;
-      component_ = f.where.component;
-      field_ = f.where.field;
-      auto it = ids_.find(f.id);
-      if (it == ids_.end()) fail("no object with id \"" + f.id + "\" in this file");
-      SceneObject* target = it->second;
-      if (f.assignObject) {
-        f.assignObject(target);
-        continue;
+  // An instance's overrides: each names an object below the instance root by a path of child names
+  // (the root without one), a component on it by class (and index among several), and sets its
+  // fields and its enabled mark. They apply after the template's own values, so they win.
+  void applyOverrides(const DataNode& list, SceneObject& root) {
+    if (!list.isArray()) fail("\"overrides\" must be an array");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const DataNode o = list[i];
+      override_ = "override " + std::to_string(i);
+      if (!o.isObject()) fail("an override is an object with \"component\"");
+      for (const auto& key : o.keys())
+        if (key != "path" && key != "component" && key != "index" && key != "fields" && key != "enabled")
+          fail("unknown key \"" + key + "\"");
+      SceneObject* target = &root;
+      if (o.has("path")) {
+        const std::string path = text(o["path"], "path");
+        override_ = "override \"" + path + "\"";
+        target = childAt(root, path);
+      }
+      if (!o["component"].isString()) fail("an override needs a \"component\" class name");
+      const std::string className = o["component"].asString();
+      component_ = className;
+      const ClassInfo* cls = Registry::find(className);
+      if (!cls) fail("unknown component class");
+      int index = 0;
+      if (o.has("index")) {
+        if (!o["index"].isInteger() || o["index"].asInt() < 0) fail("\"index\" must be a whole number from 0");
+        index = o["index"].asInt();
       }
       Component* found = nullptr;
-      for (const auto& c : target->components_) {
-        const bool byName = !f.component.empty() && c->classInfo() && c->classInfo()->derivesFrom(*Registry::find(f.component));
-        const bool byType = f.component.empty() && isA(*c, *f.type);
-        if (byName || byType) {
+      int seen = 0;
+      for (const auto& c : target->components_)
+        if (c->classInfo() && c->classInfo()->derivesFrom(*cls) && seen++ == index) {
           found = c.get();
           break;
         }
-      }
-      if (!found) fail("object \"" + f.id + "\" has no " + (f.component.empty() ? std::string("component of the field's kind") : f.component));
-      if (!isA(*found, *f.type)) fail(f.component + " is not of the kind this field takes");
-      f.assignComponent(found);
+      if (!found)
+        fail(seen == 0 ? "the object \"" + target->name() + "\" has no " + className
+                       : "the object \"" + target->name() + "\" has only " + std::to_string(seen) + " " + className);
+      if (o.has("enabled")) found->enabled_ = boolean(o["enabled"], "enabled");
+      readFields(o["fields"], *found->classInfo(), *found);
+      component_.clear();
+    }
+    override_.clear();
+  }
+
+  void resolveAll() {
+    for (auto& f : fixups_) {
+      auto it = ids_.find(f.id);
+      if (it == ids_.end()) failAt(f.where, "no object with id \"" + f.id + "\" in this file");
+      assign(f, it->second, "object \"" + f.id + "\"");
     }
     fixups_.clear();
     objectPath_.clear();
@@ -207,28 +217,166 @@ class SceneBuilder : public LoadContext {
     field_.clear();
   }
 
-  std::vector<std::unique_ptr<SceneObject>> buildFile(const DataNode& root) {
+  // References by scene path, once every object of the load exists: the load's own roots first, then
+  // (for objects added to a running world) the world's roots.
+  void resolvePaths(const std::vector<SceneObject*>& roots, bool alsoWorld) {
+    for (auto& f : pathFixups_) {
+      SceneObject* target = findPath(roots, f.id);
+      if (!target && alsoWorld) {
+        std::vector<SceneObject*> worldRoots;
+        for (const auto& r : world_.roots())
+          if (!r->destroyPending()) worldRoots.push_back(r.get());
+        target = findPath(worldRoots, f.id);
+      }
+      if (!target && f.optional) {
+        if (f.assignObject) f.assignObject(nullptr);
+        else f.assignComponent(nullptr);
+        continue;
+      }
+      if (!target) failAt(f.where, "no object at the scene path \"" + f.id + "\"");
+      assign(f, target, "the object at \"" + f.id + "\"");
+    }
+    pathFixups_.clear();
+  }
+
+  std::vector<std::unique_ptr<SceneObject>> buildFile(const DataNode& root, bool alsoWorld) {
     if (!root.isObject() || !root["objects"].isArray()) fail("a scene file holds an array \"objects\"");
     std::vector<std::unique_ptr<SceneObject>> roots;
     const DataNode objects = root["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i) roots.push_back(buildObject(objects[i], nullptr));
     resolveAll();
+    std::vector<SceneObject*> raw;
+    for (const auto& r : roots) raw.push_back(r.get());
+    resolvePaths(raw, alsoWorld);
     return roots;
   }
 
  private:
   struct Where {
-    std::string object, component, field;
+    std::string file, object, override_, component, field;
   };
   struct Fixup {
-    std::string id;
+    std::string id;  // an id of the writing file, or a scene path
     std::string component;
     const std::type_info* type;
     std::function<void(SceneObject*)> assignObject;
     std::function<void(Component*)> assignComponent;
     Where where;
+    const Component* owner;  // the component whose field is being read, and that field
+    std::string ownerField;
+    bool optional = false;  // a scene path that may be absent: the reference is then empty
   };
-  Where here() const { return {objectPath_, component_, field_}; }
+  Where here() const { return {file_, objectPath_, override_, component_, field_}; }
+
+  [[noreturn]] static void failAt(const Where& w, const std::string& problem) {
+    std::string where = w.file;
+    if (!w.object.empty()) where += ": object \"" + w.object + "\"";
+    if (!w.override_.empty()) where += ": " + w.override_;
+    if (!w.component.empty()) where += ": component " + w.component;
+    if (!w.field.empty()) where += ": field \"" + w.field + "\"";
+    throw ContentError(where + ": " + problem);
+  }
+
+  void defer(const DataNode& ref, const std::string& component, const std::type_info* type,
+             std::function<void(SceneObject*)> assignObject, std::function<void(Component*)> assignComponent) {
+    Fixup f{"", component, type, std::move(assignObject), std::move(assignComponent), here(), reading_, field_};
+    if (ref.isObject() && ref.has("path")) {
+      if (ref.has("ref")) fail("a reference names either \"ref\" or \"path\", not both");
+      if (!ref["path"].isString() || ref["path"].asString().empty()) fail("\"path\" must be a path of object names");
+      f.id = ref["path"].asString();
+      if (ref.has("optional")) {
+        if (!ref["optional"].isBool()) fail("\"optional\" must be true or false");
+        f.optional = ref["optional"].asBool();
+      }
+      top_->pathFixups_.push_back(std::move(f));
+      return;
+    }
+    f.id = referenceId(ref);
+    fixups_.push_back(std::move(f));
+  }
+
+  // A field written again (by an override) replaces what its earlier reading left waiting: those
+  // references would land in storage the new value has replaced.
+  void dropPending(const Component& owner, const std::string& field) {
+    auto stale = [&](const Fixup& f) { return f.owner == &owner && f.ownerField == field; };
+    std::erase_if(fixups_, stale);
+    std::erase_if(top_->pathFixups_, stale);
+  }
+
+  void readFields(const DataNode& fields, const ClassInfo& cls, Component& c) {
+    if (!fields.valid()) return;
+    if (!fields.isObject()) fail("\"fields\" must be an object");
+    reading_ = &c;
+    for (const auto& key : fields.keys()) {
+      field_ = key;
+      const FieldInfo* f = cls.field(key);
+      if (!f) fail("unknown field");
+      if (!override_.empty()) dropPending(c, key);
+      try {
+        f->read(c, fields[key], *this);
+      } catch (const ContentError& e) {
+        const std::string what = e.what();
+        if (what.rfind(file_, 0) == 0) throw;
+        fail(what);
+      }
+    }
+    field_.clear();
+    reading_ = nullptr;
+  }
+
+  void assign(Fixup& f, SceneObject* target, const std::string& described) const {
+    if (f.assignObject) {
+      f.assignObject(target);
+      return;
+    }
+    Component* found = nullptr;
+    for (const auto& c : target->components_) {
+      const bool byName = !f.component.empty() && c->classInfo() && c->classInfo()->derivesFrom(*Registry::find(f.component));
+      const bool byType = f.component.empty() && isA(*c, *f.type);
+      if (byName || byType) {
+        found = c.get();
+        break;
+      }
+    }
+    if (!found)
+      failAt(f.where, described + " has no " +
+                          (f.component.empty() ? std::string("component of the field's kind") : f.component));
+    if (!isA(*found, *f.type)) failAt(f.where, f.component + " is not of the kind this field takes");
+    f.assignComponent(found);
+  }
+
+  SceneObject* childAt(SceneObject& root, const std::string& path) const {
+    SceneObject* current = &root;
+    std::string reached = objectPath_;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+      const std::size_t slash = std::min(path.find('/', from), path.size());
+      const std::string part = path.substr(from, slash - from);
+      from = slash + 1;
+      if (part.empty()) continue;
+      SceneObject* next = nullptr;
+      for (const auto& c : current->children_)
+        if (c->name_ == part) {
+          next = c.get();
+          break;
+        }
+      if (!next) fail("no child \"" + part + "\" under \"" + reached + "\"");
+      current = next;
+      reached += "/" + part;
+    }
+    return current;
+  }
+
+  static SceneObject* findPath(const std::vector<SceneObject*>& roots, const std::string& path) {
+    const std::size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (SceneObject* r : roots) {
+      if (r->name() != first) continue;
+      if (slash == std::string::npos) return r;
+      if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->object();
+    }
+    return nullptr;
+  }
 
   // A component is of a field's kind when its registered class derives from the field's class, or,
   // for unregistered classes, when the C++ types match exactly.
@@ -244,10 +392,10 @@ class SceneBuilder : public LoadContext {
     if (ref.isString()) {
       const std::string s = ref.asString();
       if (s.size() > 1 && s[0] == '#') return s.substr(1);
-      fail("a reference is {\"ref\": \"id\"} or \"#id\", found \"" + s + "\"");
+      fail("a reference is {\"ref\": \"id\"}, {\"path\": \"Root/Child\"} or \"#id\", found \"" + s + "\"");
     }
     if (ref.isObject() && ref["ref"].isString()) return ref["ref"].asString();
-    fail("a reference is {\"ref\": \"id\"}, \"#id\" or null, found " + ref.dump());
+    fail("a reference is {\"ref\": \"id\"}, {\"path\": \"Root/Child\"}, \"#id\" or null, found " + ref.dump());
     return {};
   }
 
@@ -262,34 +410,38 @@ class SceneBuilder : public LoadContext {
 
   World& world_;
   std::string file_;
+  SceneBuilder* top_;                    // the builder of the whole load, which resolves scene paths
   std::vector<std::string> outerFiles_;  // the files whose templates are being built into this one
-  std::string objectPath_, component_, field_;
+  std::string objectPath_, override_, component_, field_;
+  const Component* reading_ = nullptr;
   std::map<std::string, SceneObject*> ids_;
   std::vector<Fixup> fixups_;
+  std::vector<Fixup> pathFixups_;
 };
 
 std::vector<std::unique_ptr<SceneObject>> World::buildSceneFile(const std::string& path) {
   DataDocument doc = DataDocument::load(path);
   SceneBuilder builder(*this, path);
-  return builder.buildFile(doc.root());
+  return builder.buildFile(doc.root(), false);
 }
 
 std::vector<SceneObject*> World::addObjectsFromText(const std::string& json, const std::string& name) {
   DataDocument doc = DataDocument::parse(json, name);
   SceneBuilder builder(*this, name);
-  return adoptAll(builder.buildFile(doc.root()), nullptr);
+  return adoptAll(builder.buildFile(doc.root(), true), nullptr);
 }
 
 std::vector<SceneObject*> World::addObjectsFromFile(const std::string& path) {
   DataDocument doc = DataDocument::load(path);
   SceneBuilder builder(*this, path);
-  return adoptAll(builder.buildFile(doc.root()), nullptr);
+  return adoptAll(builder.buildFile(doc.root(), true), nullptr);
 }
 
 SceneObject& World::instantiate(const Template& tmpl, SceneObject* parent) {
   SceneBuilder builder(*this, tmpl.document().path());
   auto obj = builder.buildObject(tmpl.root(), parent);
   builder.resolveAll();
+  builder.resolvePaths({obj.get()}, true);
   return adopt(std::move(obj), parent);
 }
 
@@ -297,6 +449,7 @@ SceneObject& World::instantiate(const Template& tmpl, const Vec3& position, cons
   SceneBuilder builder(*this, tmpl.document().path());
   auto obj = builder.buildObject(tmpl.root(), parent);
   builder.resolveAll();
+  builder.resolvePaths({obj.get()}, true);
   // Placed before it joins the world, so that its creation calls already see the pose.
   SceneObject* raw = obj.get();
   raw->parent_ = parent;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/app/StoredSettings.h"
+#include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Registry.h"
@@ -710,6 +711,7 @@ void World::swapScene(std::vector<std::unique_ptr<SceneObject>> newRoots, const 
   std::erase_if(destroyQueue_, [](const PendingDestroy& p) { return !p.target; });
   for (auto& s : subsystems_) s->sceneUnloading();
   activeScene_ = name;
+  Journal::record(Journal::kSceneLoaded, name);
   adoptAll(std::move(newRoots), nullptr);
   for (auto& s : subsystems_) s->sceneChanged();
 }

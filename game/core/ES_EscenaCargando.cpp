@@ -20,17 +20,16 @@ void ES_EscenaCargando::start() {
 }
 
 void ES_EscenaCargando::CargarEscenaAsyncronica(std::string escena) {
-  if (cargando_) return;
+  if (Cargando()) return;
   panelMostrado_ = false;
   if (contenedor && !contenedor->activeSelf()) {
     contenedor->setActive(true);
     panelMostrado_ = true;
   }
-  startRoutine(Cargar(std::move(escena)));
+  rutina_ = startRoutine(Cargar(std::move(escena)));
 }
 
 engine::Routine ES_EscenaCargando::Cargar(std::string escena) {
-  cargando_ = true;
   carga_ = world().loadSceneAsync(escena);
   // On success the new scene replaces this one (this component included) on the frame the load
   // ends, so the loop only comes out of it when this object survives scene loads or the load failed.
@@ -38,7 +37,6 @@ engine::Routine ES_EscenaCargando::Cargar(std::string escena) {
     if (barraCargando) barraCargando->setValue(std::clamp(carga_->progress() / 0.9f, 0.0f, 1.0f));
     co_await engine::NextFrame();
   }
-  cargando_ = false;
   // The engine has logged why; the current scene goes on, so the panel this load put up goes away.
   if (carga_->failed() && panelMostrado_ && contenedor) contenedor->setActive(false);
 }

@@ -28,7 +28,9 @@ class ES_EscenaCargando : public engine::Component {
   // cannot be loaded leaves the current one running: the panel goes away and later loads are possible.
   void CargarEscenaAsyncronica(std::string escena);
 
-  bool Cargando() const { return cargando_; }
+  // Busy while the load routine runs: a routine stopped early (the panel's object deactivated during a
+  // load) frees the loader for later requests.
+  bool Cargando() const { return rutina_.running(); }
   // The load running now (or the last one); empty before the first.
   const std::shared_ptr<engine::SceneLoad>& Carga() const { return carga_; }
 
@@ -38,7 +40,7 @@ class ES_EscenaCargando : public engine::Component {
  private:
   engine::Routine Cargar(std::string escena);
 
-  bool cargando_ = false;
+  engine::RoutineHandle rutina_;
   bool panelMostrado_ = false;  // this load activated the panel
   std::shared_ptr<engine::SceneLoad> carga_;
 };

@@ -5,13 +5,15 @@
 // place; an issue that adds a moment adds its name here.
 #include <string_view>
 
+#include "engine/core/Journal.h"
+
 namespace engine {
 class SceneObject;
 }
 
 namespace Eventos {
 
-inline constexpr std::string_view EscenaCargada = "scene loaded";
+inline constexpr std::string_view EscenaCargada = engine::Journal::kSceneLoaded;  // recorded by the engine
 inline constexpr std::string_view Recogido = "item picked up";
 inline constexpr std::string_view Soltado = "item dropped";
 inline constexpr std::string_view Lanzado = "item thrown";

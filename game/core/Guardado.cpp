@@ -322,21 +322,33 @@ void Guardado::Error(ErrorGuardado error, const std::string& llave) {
     engine::log::error("Guardado: no saved file for the key \"" + llave + "\"; nothing loaded");
 }
 
-void Guardado::AvisarIlegible(const std::string& llave, const std::string& motivo) {
-  engine::log::error("Guardado: the saved file of \"" + llave + "\" is unreadable (" + motivo +
-                     "); keeping the record in memory for this run; the file will be kept as " + llave + kExtension +
-                     kSufijoIlegible + " at the next save");
+bool Guardado::ApartarAvisando(const std::string& llave, const std::string& motivo) {
+  const std::string causa = "Guardado: the saved file of \"" + llave + "\" is unreadable (" + motivo +
+                            "); keeping the record in memory for this run; ";
+  try {
+    const std::string apartado = ApartarIlegible(llave);
+    engine::log::error(causa + "the file is kept as " + std::filesystem::path(apartado).filename().string());
+    return true;
+  } catch (const ErrorArchivo& e) {
+    engine::log::error(causa + e.what() + "; it will be moved aside before the next save");
+    return false;
+  }
 }
 
 void Guardado::AvisarFalloGuardado(const std::string& llave, const std::string& motivo) {
   engine::log::error("Guardado: cannot save \"" + llave + "\" (" + motivo + "); the old file is kept");
 }
 
-void Guardado::ApartarIlegible(const std::string& llave) {
+std::string Guardado::ApartarIlegible(const std::string& llave) {
   const std::string ruta = RutaDe(llave);
-  const std::string apartado = ruta + kSufijoIlegible;
-  if (::rename(ruta.c_str(), apartado.c_str()) != 0 && errno != ENOENT)
+  std::string apartado = ruta + kSufijoIlegible;
+  for (int n = 2; n <= kMaxApartados && ExisteRuta(apartado); ++n)
+    apartado = ruta + kSufijoIlegible + "." + std::to_string(n);
+  if (::rename(ruta.c_str(), apartado.c_str()) != 0) {
+    if (errno == ENOENT) return {};
     throw ErrorArchivo("cannot move " + ruta + " aside: " + errnoTexto());
+  }
+  return apartado;
 }
 
 void Guardado::EscribirFichero(const std::string& ruta, const std::vector<std::uint8_t>& bytes) {

@@ -139,23 +139,26 @@ class Guardado {
   static std::string RutaDe(const std::string& llave);
   // Logs the error line of a missing file, naming the key; other values log nothing.
   static void Error(ErrorGuardado error, const std::string& llave);
-  // Renames the file of `llave` to "<key>.dat.bad" (replacing an older one). Throws ErrorArchivo.
-  static void ApartarIlegible(const std::string& llave);
+  // Moves the file of `llave` aside as "<key>.dat.bad", or "<key>.dat.bad.2" to ".bad.9" when older kept
+  // files stand (the oldest ones stay; past nine, the newest kept file is replaced). Returns the name it
+  // was kept under; empty when there was no file. Throws ErrorArchivo when the rename fails.
+  static std::string ApartarIlegible(const std::string& llave);
+  static constexpr int kMaxApartados = 9;
 
   // ---- for the owners of a record ----
-  // Cargar, except that an unreadable file logs one error, sets `ilegible` and yields nothing, so
-  // that the owner keeps the record it has for the run.
+  // Cargar, except that an unreadable file is moved aside at once (one error logged, naming where it
+  // went) and yields nothing, so that the owner keeps the record it has for the run. `ilegible` stays
+  // set while the damaged file could not be moved: the next save tries again before writing.
   template <class T>
   static std::optional<T> CargarOConservar(const std::string& llave, bool& ilegible) {
     try {
       return Cargar<T>(llave);
     } catch (const ArchivoIlegible& e) {
-      AvisarIlegible(llave, e.what());
-      ilegible = true;
+      ilegible = !ApartarAvisando(llave, e.what());
       return std::nullopt;
     }
   }
-  // Guardar, except that a file found unreadable before (`ilegible`) is first kept aside, and that a
+  // Guardar, except that a damaged file still in place (`ilegible`) is first kept aside, and that a
   // failure logs one error instead of ending the game; the record in memory stays the truth and the
   // next save tries again. Returns whether the file was written.
   template <class T>
@@ -216,6 +219,8 @@ class Guardado {
   static std::optional<std::vector<Valor>> DecodificarFlujo(const Clase& clase, std::span<const std::uint8_t> bytes);
   static void EscribirFichero(const std::string& ruta, const std::vector<std::uint8_t>& bytes);
   static std::vector<std::uint8_t> LeerFichero(const std::string& ruta);
-  static void AvisarIlegible(const std::string& llave, const std::string& motivo);
+  // Moves an unreadable file aside and logs one error saying why and where it went; false (and the
+  // error says so) when it could not be moved.
+  static bool ApartarAvisando(const std::string& llave, const std::string& motivo);
   static void AvisarFalloGuardado(const std::string& llave, const std::string& motivo);
 };

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -62,4 +65,36 @@ TEST_F(HeadlessRun, AnInputScriptIsReadAndABrokenOneIsRefused) {
   EXPECT_EQ(runGame("--headless --frames 60 --input " + dir_ + "/ok.json"), 0);
   EXPECT_NE(runGame("--headless --frames 60 --input " + dir_ + "/bad.json"), 0);
 }
+}  // namespace
+
+namespace {
+
+nlohmann::json report(const std::string& path) { return nlohmann::json::parse(readFile(path)); }
+
+TEST_F(HeadlessRun, AFirstStartWritesTheConsentRecordAndTheReportFollowsTheFlow) {
+  // Intro (7.3 s) → the menu → the next scene, from an empty profile.
+  ASSERT_EQ(runGame("--headless --frames 520 --profile " + dir_ + " --difficulty Facil --level 2 --watch Intro "
+                    "--watch NoSuchObject --report " + dir_ + "/r.json"),
+            0);
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/data/anuncios_personalizados.dat"));
+  const auto r = report(dir_ + "/r.json");
+  EXPECT_TRUE(r["log"]["warning"].empty()) << r["log"];
+  EXPECT_TRUE(r["log"]["error"].empty()) << r["log"];
+  EXPECT_EQ(r["game"]["difficulty"], "Facil");
+  EXPECT_EQ(r["game"]["level"], 2);
+  EXPECT_TRUE(r["objects"]["NoSuchObject"].is_null());
+  std::vector<std::string> loaded;
+  for (const auto& e : r["events"])
+    if (e["event"] == "scene loaded") loaded.push_back(e["object"]);
+  ASSERT_GE(loaded.size(), 3u) << r["events"];
+  EXPECT_EQ(loaded[0], "Intro");
+  EXPECT_EQ(loaded[1], "Menu");
+  EXPECT_EQ(r["scene"], loaded.back());
+}
+
+TEST_F(HeadlessRun, ScriptedRunOptionsAreChecked) {
+  for (const char* bad : {"--difficulty Imposible", "--level 7", "--level -1", "--watch"})
+    EXPECT_EQ(runGame(std::string("--headless --frames 1 ") + bad), 2) << bad;
+}
+
 }  // namespace

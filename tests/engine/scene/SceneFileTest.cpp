@@ -251,3 +251,170 @@ TEST_F(SceneFiles, WholeNumbersOutOfRangeAreRefusedNotWrapped) {
   }
 }
 }  // namespace
+
+// ------------------------------------------------------------------ per-instance overrides
+
+namespace {
+
+// Templates written into the test's own content folder: a character with a head and a camera
+// (two Holders on it), and a group that instances the character with overrides of its own.
+class TemplateOverrides : public EngineTest {
+ protected:
+  void SetUp() override {
+    const std::string dir = profile() + "/content/templates";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/Pj.json") << R"({"object": {"id": "root", "name": "Pj",
+      "components": [{"type": "Holder", "fields": {"partner": "#head", "count": 1, "list": ["#head"]}}],
+      "children": [{"id": "head", "name": "Cabeza", "children": [{"id": "cam", "name": "Cam", "components": [
+        {"type": "Camera", "fields": {"fieldOfView": 65}}, {"type": "Holder"}, {"type": "Holder", "fields": {"count": 2}}]}]}]}})";
+    std::ofstream(dir + "/Grupo.json") << R"({"object": {"id": "g", "name": "Grupo", "components": [{"type": "Holder"}],
+      "children": [{"template": "templates/Pj", "name": "Pj",
+                    "overrides": [{"component": "Holder", "fields": {"partner": "#g", "count": 5}}]}]}})";
+    // A template that reaches out to the scene it is placed in, by path.
+    std::ofstream(dir + "/Mando.json") << R"({"object": {"name": "Mando", "components": [{"type": "Holder",
+      "fields": {"partner": {"path": "Sala/Puerta 2"}, "list": [{"path": "Sala"}],
+                 "onFire": [{"target": {"path": "Sala/Puerta 2", "component": "Holder"}, "op": "Hit"}]}}]}})";
+    saved_ = Assets::contentRoot();
+    Assets::setContentRoot(profile() + "/content");
+  }
+  void TearDown() override {
+    Assets::setContentRoot(saved_);
+    Assets::clearCache();
+  }
+  std::string saved_;
+};
+
+TEST_F(TemplateOverrides, FieldsOfTheRootAndOfChildrenAreSetFromTheInstancingFile) {
+  auto roots = loadText(R"({"objects": [
+    {"id": "b", "name": "B"},
+    {"template": "templates/Pj", "name": "Jugador", "overrides": [
+      {"component": "Holder", "fields": {"partner": "#b", "other": {"ref": "b2", "component": "Holder"}, "label": "uno"}},
+      {"path": "Cabeza/Cam", "component": "Camera", "enabled": false, "fields": {"fieldOfView": 40}},
+      {"path": "Cabeza/Cam", "component": "Holder", "index": 1, "fields": {"count": 9}}]},
+    {"id": "b2", "name": "B2", "components": [{"type": "Holder"}]}]})");
+  SceneObject& pj = *roots.at(1);
+  auto* h = pj.getComponent<Holder>();
+  EXPECT_EQ(h->partner.get(), roots[0]) << "ids in an override are the instancing file's";
+  EXPECT_EQ(h->other.get(), roots[2]->getComponent<Holder>()) << "also ids defined after the instance";
+  EXPECT_EQ(h->label, "uno");
+  EXPECT_EQ(h->count, 1) << "fields not named keep the template's value";
+  ASSERT_EQ(h->list.size(), 1u);
+  EXPECT_EQ(h->list[0]->name(), "Cabeza") << "the template's own references still point inside the instance";
+  SceneObject& cam = pj.transform().find("Cabeza/Cam")->object();
+  EXPECT_FLOAT_EQ(cam.getComponent<Camera>()->fieldOfView, 40.0f);
+  EXPECT_FALSE(cam.getComponent<Camera>()->enabled());
+  auto holders = cam.getComponents<Holder>();
+  ASSERT_EQ(holders.size(), 2u);
+  EXPECT_EQ(holders[0]->count, 0);
+  EXPECT_EQ(holders[1]->count, 9);
+}
+
+TEST_F(TemplateOverrides, ReferencesByScenePathResolveOnceTheWholeSceneIsBuilt) {
+  auto roots = loadText(R"({"objects": [
+    {"template": "templates/Mando"},
+    {"name": "Otro", "components": [{"type": "Holder", "fields": {"camera": {"path": "Sala/Puerta 2/Cam"}}}]},
+    {"name": "Sala", "children": [{"name": "Puerta 1"}, {"name": "Puerta 2", "components": [{"type": "Holder"}],
+                                   "children": [{"name": "Cam", "components": [{"type": "Camera"}]}]}]}]})");
+  SceneObject& sala = *roots.at(2);
+  SceneObject& puerta = sala.transform().find("Puerta 2")->object();
+  auto* mando = roots[0]->getComponent<Holder>();
+  EXPECT_EQ(mando->partner.get(), &puerta);
+  EXPECT_EQ(mando->list.at(0).get(), &sala);
+  mando->onFire.invoke();
+  EXPECT_EQ(puerta.getComponent<Holder>()->hits, 1);
+  EXPECT_EQ(roots[1]->getComponent<Holder>()->camera.get(), puerta.transform().find("Cam")->object().getComponent<Camera>())
+      << "the field's own kind is looked up at the path";
+}
+
+TEST_F(TemplateOverrides, AnOptionalPathMayBeAbsentButNotWrong) {
+  auto roots = loadText(R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {
+    "partner": {"path": "HUD/Joystick", "optional": true}, "camera": {"path": "Nada", "optional": true}}}]}]})");
+  EXPECT_FALSE(roots.at(0)->getComponent<Holder>()->partner);
+  EXPECT_FALSE(roots.at(0)->getComponent<Holder>()->camera);
+  try {
+    loadText(R"({"objects": [{"name": "B", "components": [{"type": "Holder", "fields": {
+      "camera": {"path": "B", "optional": true}}}]}]})");
+    FAIL() << "an object without the component was taken";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("the object at \"B\" has no component of the field's kind"));
+  }
+}
+
+TEST_F(TemplateOverrides, OverridesReplaceReferencesTheTemplateLeftWaiting) {
+  // The template's path references are still pending when the instance's overrides are read; the
+  // overrides replace the lists they would have been written into.
+  auto roots = loadText(R"({"objects": [
+    {"id": "b", "name": "B", "components": [{"type": "Holder"}]},
+    {"template": "templates/Mando", "overrides": [{"component": "Holder", "fields": {
+      "partner": null, "list": ["#b", "#b"], "onFire": [{"target": {"ref": "b", "component": "Holder"}, "op": "Add", "arg": 3}]}}]},
+    {"name": "Sala", "children": [{"name": "Puerta 2", "components": [{"type": "Holder"}]}]}]})");
+  auto* mando = roots.at(1)->getComponent<Holder>();
+  EXPECT_FALSE(mando->partner);
+  ASSERT_EQ(mando->list.size(), 2u);
+  EXPECT_EQ(mando->list[1].get(), roots[0]);
+  mando->onFire.invoke();
+  EXPECT_EQ(roots[0]->getComponent<Holder>()->hits, 3);
+  EXPECT_EQ(roots[2]->transform().child(0).object().getComponent<Holder>()->hits, 0);
+}
+
+TEST_F(TemplateOverrides, NestedInstancesCarryOverridesAndOuterOnesReachInside) {
+  auto roots = loadText(R"({"objects": [
+    {"template": "templates/Grupo", "name": "G1"},
+    {"id": "yo", "template": "templates/Grupo", "name": "G2", "overrides": [
+      {"path": "Pj", "component": "Holder", "fields": {"count": 7, "partner": "#yo"}},
+      {"path": "Pj/Cabeza/Cam", "component": "Camera", "fields": {"fieldOfView": 30}}]}]})");
+  SceneObject& pj1 = roots.at(0)->transform().child(0).object();
+  SceneObject& pj2 = roots.at(1)->transform().child(0).object();
+  EXPECT_EQ(pj1.getComponent<Holder>()->count, 5) << "the inner template's override";
+  EXPECT_EQ(pj1.getComponent<Holder>()->partner.get(), roots[0]) << "an inner override's ids are its template's";
+  EXPECT_EQ(pj2.getComponent<Holder>()->count, 7) << "the outer override wins";
+  EXPECT_EQ(pj2.getComponent<Holder>()->partner.get(), roots[1]);
+  EXPECT_FLOAT_EQ(pj2.transform().find("Cabeza/Cam")->object().getComponent<Camera>()->fieldOfView, 30.0f);
+  EXPECT_FLOAT_EQ(pj1.transform().find("Cabeza/Cam")->object().getComponent<Camera>()->fieldOfView, 65.0f);
+}
+
+class BrokenOverrides : public TemplateOverrides, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenOverrides, FailNamingTheFileInstanceOverrideAndField) {
+  const auto& c = GetParam();
+  try {
+    loadText(c.json);
+    FAIL() << "loaded a broken override: " << c.what;
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("test scene")) << e.what();
+    EXPECT_THAT(e.what(), HasSubstr(c.message)) << e.what();
+  }
+  EXPECT_TRUE(world().roots().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenOverrides,
+    ::testing::Values(
+        BrokenCase{"unknown path", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza/Camra", "component": "Camera"}]}]})",
+                   "object \"P\": override \"Cabeza/Camra\": no child \"Camra\" under \"P/Cabeza\""},
+        BrokenCase{"component lacking", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza", "component": "Camera"}]}]})",
+                   "override \"Cabeza\": component Camera: the object \"Cabeza\" has no Camera"},
+        BrokenCase{"index too far", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza/Cam", "component": "Holder", "index": 2}]}]})",
+                   "has only 2 Holder"},
+        BrokenCase{"unknown class", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Nope"}]}]})",
+                   "override 0: component Nope: unknown component class"},
+        BrokenCase{"no class", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"fields": {}}]}]})",
+                   "needs a \"component\""},
+        BrokenCase{"unknown field", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"cuont": 1}}]}]})",
+                   "object \"P\": override 0: component Holder: field \"cuont\": unknown field"},
+        BrokenCase{"bad value", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"path": "Cabeza/Cam", "component": "Camera", "fields": {"fieldOfView": "ancho"}}]}]})",
+                   "override \"Cabeza/Cam\": component Camera: field \"fieldOfView\": expected a number"},
+        BrokenCase{"unknown id", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"partner": "#head"}}]}]})",
+                   "field \"partner\": no object with id \"head\" in this file"},
+        BrokenCase{"unresolved path", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"partner": {"path": "Sala/Nadie"}}}]}, {"name": "Sala"}]})",
+                   "object \"P\": override 0: component Holder: field \"partner\": no object at the scene path \"Sala/Nadie\""},
+        BrokenCase{"path lacks the component", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "fields": {"other": {"path": "Sala"}}}]}, {"name": "Sala"}]})",
+                   "the object at \"Sala\" has no component of the field's kind"},
+        BrokenCase{"ref and path", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"partner": {"ref": "a", "path": "A"}}}]}]})",
+                   "either \"ref\" or \"path\""},
+        BrokenCase{"unknown key", R"({"objects": [{"template": "templates/Pj", "name": "P", "overrides": [{"component": "Holder", "feilds": {}}]}]})",
+                   "override 0: unknown key \"feilds\""},
+        BrokenCase{"not an instance", R"({"objects": [{"name": "A", "overrides": []}]})",
+                   "\"overrides\" belong to a template instance"}));
+
+}  // namespace

@@ -130,22 +130,41 @@ TEST_F(SkinStoreTest, OnlyTheFirstInitialisationLoads) {
   EXPECT_TRUE(store.Consultar_Skin_Desbloqueada(4, TipoSkin::Puerta));
 }
 
-TEST_F(SkinStoreTest, AnUnreadableFileKeepsTheDefaultsAndIsKeptAsideAtTheNextSave) {
+TEST_F(SkinStoreTest, AnUnreadableFileKeepsTheDefaultsAndIsKeptAsideAtOnce) {
   escribir(ruta(), kBasura);
   store.Inicializar();
   EXPECT_EQ(store.datos, ES_Datos{});
   ASSERT_EQ(engine::log::count(engine::LogLevel::Error), 1u);
   EXPECT_NE(engine::log::lines().back().text.find("\"datos\""), std::string::npos);
-  EXPECT_EQ(leer(ruta()), kBasura);  // untouched until a save
+  EXPECT_NE(engine::log::lines().back().text.find("datos.dat.bad"), std::string::npos);
+  EXPECT_EQ(leer(ruta() + ".bad"), kBasura);
 
   store.Registrar_Skin(2, TipoSkin::Dron, AccionSkin::Desbloquear);
-  EXPECT_EQ(leer(ruta() + ".bad"), kBasura);
   EXPECT_TRUE(enDisco().skinsDron_Desbloqueado[2]);
 
   // Later saves leave the kept file alone.
   store.Registrar_Skin(3, TipoSkin::Dron, AccionSkin::Desbloquear);
   EXPECT_EQ(leer(ruta() + ".bad"), kBasura);
   EXPECT_EQ(engine::log::count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(SkinStoreTest, ASecondDamagedFileIsKeptBesideTheFirst) {
+  escribir(ruta() + ".bad", "the first damaged file");
+  escribir(ruta(), kBasura);
+  store.Inicializar();
+  EXPECT_EQ(leer(ruta() + ".bad"), "the first damaged file");
+  EXPECT_EQ(leer(ruta() + ".bad.2"), kBasura);
+  EXPECT_FALSE(std::filesystem::exists(ruta()));
+}
+
+TEST_F(SkinStoreTest, PastNineKeptFilesTheNewestKeptOneIsReplaced) {
+  escribir(ruta() + ".bad", "1");
+  for (int n = 2; n <= Guardado::kMaxApartados; ++n) escribir(ruta() + ".bad." + std::to_string(n), std::to_string(n));
+  escribir(ruta(), kBasura);
+  store.Inicializar();
+  EXPECT_EQ(leer(ruta() + ".bad"), "1");
+  EXPECT_EQ(leer(ruta() + ".bad.8"), "8");
+  EXPECT_EQ(leer(ruta() + ".bad.9"), kBasura);
 }
 
 TEST_F(SkinStoreTest, ARecordWithOutOfRangeValuesIsUnreadable) {
@@ -209,6 +228,7 @@ TEST_F(ConsentTest, AnUnreadableFileKeepsConsentAndIsKeptAside) {
   holder.Inicializar();
   EXPECT_TRUE(holder.anunciosPersonalizados.activado);
   EXPECT_EQ(engine::log::count(engine::LogLevel::Error), 1u);
+  EXPECT_EQ(leer(ruta() + ".bad"), kBasura);
   holder.Establecer_GDPR(false);
   EXPECT_EQ(leer(ruta() + ".bad"), kBasura);
   EXPECT_FALSE(enDisco());

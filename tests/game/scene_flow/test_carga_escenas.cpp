@@ -88,6 +88,19 @@ TEST_P(CargaFallidaTest, AFailedLoadKeepsTheSceneAndFreesTheLoader) {
 
 INSTANTIATE_TEST_SUITE_P(Escenas, CargaFallidaTest, ::testing::Values("Bodega", "Roto"));
 
+TEST_F(CargaTest, ALoaderDeactivatedDuringALoadTakesTheNextRequest) {
+  cargador_->CargarEscenaAsyncronica("Roto");  // fails on its first load step
+  ASSERT_TRUE(cargador_->Cargando());
+  cargador_->object().setActive(false);  // stops its routine
+  EXPECT_FALSE(cargador_->Cargando());
+  step(3);
+  cargador_->object().setActive(true);
+  cargador_->CargarEscenaAsyncronica("Menu");
+  EXPECT_TRUE(cargador_->Cargando()) << "the request is taken, not dropped";
+  step(10);
+  EXPECT_EQ(world().activeSceneName(), "Menu");
+}
+
 TEST_F(CargaTest, AnUnknownSceneFailsWithinTheCallAndNeverSetsTheBar) {
   barra_->setValue(0.3f);
   cargador_->CargarEscenaAsyncronica("NoExiste");
