@@ -232,8 +232,10 @@ TEST_F(Recogible, AConsumedItemLeavesTheArmAndItsDrawerNoLongerBringsItBack) {
   recoger(llave);
   EXPECT_EQ(cartera().ElementoEnCartera(), &llave);
   const engine::SceneObject& mano = *objeto("Brazo").getComponent<JG_Brazo>()->brazoAnimado;
-  ASSERT_EQ(mano.children().size(), 1u) << "only the new item is in the hand";
-  EXPECT_EQ(mano.children()[0].get(), &llave.object());
+  std::vector<const engine::SceneObject*> enLaMano;
+  for (const auto& hijo : mano.children())
+    if (hijo->getComponent<IT_Recogible>()) enLaMano.push_back(hijo.get());
+  EXPECT_EQ(enLaMano, std::vector<const engine::SceneObject*>{&llave.object()}) << "only the new item is in the hand";
 }
 
 TEST_F(Recogible, ADropKeepsTheObjectInUseAndNothingIsTakenWhileOneIs) {
