@@ -157,6 +157,35 @@ bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
   return true;
 }
 
+namespace {
+
+// The folder a file is to be written into exists (the current folder for a bare name).
+bool folderExists(const std::string& file) {
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  return folder.empty() || std::filesystem::is_directory(folder, ec);
+}
+
+}  // namespace
+
+bool checkOutputs(const RunOptions& o, std::string& error) {
+  if (!o.reportFile.empty() && !folderExists(o.reportFile)) {
+    error = "--report " + o.reportFile + ": the folder " +
+            std::filesystem::path(o.reportFile).parent_path().string() + " does not exist";
+    return false;
+  }
+  if (!o.screenshot.empty() && o.headless) {
+    error = "--screenshot needs a window: a --headless run draws no frame";
+    return false;
+  }
+  if (!o.screenshot.empty() && !folderExists(o.screenshot)) {
+    error = "--screenshot " + o.screenshot + ": the folder " +
+            std::filesystem::path(o.screenshot).parent_path().string() + " does not exist";
+    return false;
+  }
+  return true;
+}
+
 int run(const RunOptions& o) {
   using namespace engine;
   Application::setHeadless(o.headless);
@@ -177,6 +206,7 @@ int run(const RunOptions& o) {
   if (o.headless) log::setEcho(false);
 
   long frames = 0;
+  int status = 0;
   try {
     auto owned = std::make_unique<World>();
     World& world = *owned;
@@ -205,6 +235,7 @@ int run(const RunOptions& o) {
     }
     if (!o.screenshot.empty() && !Window::saveScreenshot(o.screenshot)) {
       std::fprintf(stderr, "encierro: cannot write the screenshot %s\n", o.screenshot.c_str());
+      status = 1;
     }
     if (!o.reportFile.empty()) writeReport(o, frames, world);
     // The last scene's destroy calls may still change settings: save once the World is gone.
@@ -217,7 +248,7 @@ int run(const RunOptions& o) {
     std::fprintf(stderr, "encierro: uncaught error: %s\n", e.what());
     return 1;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace encierro

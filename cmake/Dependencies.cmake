@@ -19,8 +19,13 @@ target_include_directories(recast_all SYSTEM INTERFACE ${RECAST_INCLUDE_DIR}/rec
 target_link_libraries(recast_all INTERFACE
   ${RECAST_DetourTileCache_LIBRARY} ${RECAST_DetourCrowd_LIBRARY} ${RECAST_Detour_LIBRARY} ${RECAST_Recast_LIBRARY})
 
-# stb: Debian compiles stb_image, stb_truetype and stb_vorbis into libstb; include as <stb/stb_image.h>.
+# stb: Debian compiles the stb libraries into libstb; include as <stb/stb_truetype.h>.
+# Used for fonts, screenshots and the TGA and BMP content textures.
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Decoders for bytes from outside: PNG and JPEG images, Ogg Vorbis clips.
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 
 if(ENCIERRO_TESTS)
   find_package(GTest REQUIRED)

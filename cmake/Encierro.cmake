@@ -17,11 +17,15 @@ endfunction()
 # encierro_test(NAME SOURCES... [LIBS ...])
 # One GoogleTest executable; every case is registered with ctest. Tests run from the repository
 # root so that content/ paths resolve, and never touch the user's own settings or data folders.
+# Cases of a table are named by their index or by the suite's name generator, never by the printed
+# value: a case that holds a string or a pointer prints as raw bytes, addresses included, and its
+# name would change from one build to the next.
 function(encierro_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} encierro_test_support GTest::gmock GTest::gtest)
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "ENCIERRO_CONTENT=${PROJECT_SOURCE_DIR}/content;ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen"
     DISCOVERY_TIMEOUT 60)

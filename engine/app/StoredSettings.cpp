@@ -125,7 +125,7 @@ void StoredSettings::save() {
   Store& s = store();
   if (!s.dirty || s.path.empty()) return;
   nlohmann::json j = nlohmann::json::object();
-  for (const auto& [k, v] : s.values) std::visit([&](const auto& x) { j[k] = x; }, v);
+  for (const auto& entry : s.values) std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
   std::string error;
   if (writeFileAtomically(s.path, j.dump(2) + "\n", error)) {
     s.dirty = false;

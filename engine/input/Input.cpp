@@ -122,6 +122,15 @@ bool Input::getMouseButtonUp(int button) {
   return in->mouse_.up[button] || (button == 0 && in->simUp_);
 }
 bool Input::simulateMouseWithTouches() { return gCurrent && gCurrent->simulate_; }
+void Input::setMouseCaptured(bool captured) {
+  if (gCurrent) gCurrent->captured_ = captured;
+}
+bool Input::mouseCaptured() { return gCurrent && gCurrent->captured_; }
+bool Input::getPhysicalMouseButtonDown(int button) {
+  const Input* in = gCurrent;
+  return in && button >= 0 && button <= 2 && in->mouse_.down[button];
+}
+InputDevice Input::lastDevice() { return gCurrent ? gCurrent->lastDevice_ : InputDevice::None; }
 void Input::setSimulateMouseWithTouches(bool on) {
   if (gCurrent) gCurrent->simulate_ = on;
 }
@@ -152,8 +161,9 @@ float Input::rawAxis(AxisId id) const {
   switch (id) {
     case AxisId::Horizontal: return either(Key::D, Key::Right) - either(Key::A, Key::Left);
     case AxisId::Vertical: return either(Key::W, Key::Up) - either(Key::S, Key::Down);
-    case AxisId::MouseX: return (mouseDelta_.x + simDelta_.x) * kMouseAxisScale;
-    case AxisId::MouseY: return (mouseDelta_.y + simDelta_.y) * kMouseAxisScale;
+    // The physical mouse only: a finger dragged over the screen is not a mouse look.
+    case AxisId::MouseX: return mouseDelta_.x * kMouseAxisScale;
+    case AxisId::MouseY: return mouseDelta_.y * kMouseAxisScale;
     case AxisId::Unknown: break;
   }
   return 0;
@@ -227,16 +237,19 @@ bool Input::apply(const InputEvent& e) {
       if (changed()) return false;
       k.held = e.down;
       (e.down ? k.downFrame : k.upFrame) = frame_;
+      if (e.down) lastDevice_ = InputDevice::KeyboardMouse;
       mark();
       return true;
     }
     case InputEvent::Kind::MouseMove:
       mouse_.present = true;
+      if (e.position != mouse_.position) lastDevice_ = InputDevice::KeyboardMouse;
       mouseDelta_ += e.position - mouse_.position;
       mouse_.position = e.position;
       simPosition_ = e.position;
       return true;
     case InputEvent::Kind::MouseDelta:
+      if (e.delta != Vec2(0)) lastDevice_ = InputDevice::KeyboardMouse;
       mouseDelta_ += e.delta;
       return true;
     case InputEvent::Kind::MouseScroll:
@@ -249,6 +262,7 @@ bool Input::apply(const InputEvent& e) {
       if (changed()) return false;
       mouse_.held[e.button] = e.down;
       (e.down ? mouse_.down : mouse_.up)[e.button] = true;
+      if (e.down) lastDevice_ = InputDevice::KeyboardMouse;
       mark();
       return true;
     }
@@ -260,12 +274,14 @@ bool Input::apply(const InputEvent& e) {
       t.position = e.position;
       t.phase = TouchPhase::Began;
       touches_.push_back(t);
+      lastDevice_ = InputDevice::Touch;
       mark();
       return true;
     }
     case InputEvent::Kind::TouchMove: {
       Touch* t = findTouch(e.fingerId);
       if (!t) return true;
+      if (e.position != t->position) lastDevice_ = InputDevice::Touch;
       t->deltaPosition += e.position - t->position;
       t->position = e.position;
       if (t->phase == TouchPhase::Stationary && t->deltaPosition != Vec2(0)) t->phase = TouchPhase::Moved;

@@ -19,7 +19,14 @@
 // Axes: "Horizontal" (A/D and Left/Right) and "Vertical" (S/W and Down/Up) give -1, 0 or 1 raw; the
 // smoothed value moves toward the raw one at 3 units per second, falls back to 0 at 3 units per second,
 // and snaps to 0 when the direction reverses. "Mouse X" and "Mouse Y" are a tenth of the pixels the
-// mouse moved this frame (raw and smoothed alike).
+// physical mouse moved this frame (raw and smoothed alike); the touch simulation never moves them.
+//
+// Capture: while the mouse is captured (setMouseCaptured) the window hides the pointer, holds it in
+// place and reports relative motion only; the UI event system then sends no mouse pointer events.
+//
+// The device last used: a key going down, a physical mouse button or mouse motion counts as the
+// keyboard and mouse, a finger coming down or moving as the touch screen. Controls that offer both
+// ways (the player's touch and desktop controls) follow it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +41,8 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+
+enum class InputDevice { None, KeyboardMouse, Touch };
 
 class Input : public Subsystem {
  public:
@@ -61,6 +70,16 @@ class Input : public Subsystem {
   static bool getMouseButtonUp(int button);
   static bool simulateMouseWithTouches();
   static void setSimulateMouseWithTouches(bool on);
+  // Captured: the pointer is hidden and held, and only relative motion arrives (for looking
+  // around). The window follows this flag at the start of each input step; headless, it is only a
+  // flag, and the UI event system reads it either way. A new World starts with the mouse free.
+  static void setMouseCaptured(bool captured);
+  static bool mouseCaptured();
+  // The physical mouse's left, right or middle button went down this frame (touches do not count).
+  static bool getPhysicalMouseButtonDown(int button);
+
+  // The device that gave the latest input, as of this frame's input step (None before any).
+  static InputDevice lastDevice();
 
   // ---- axes (unknown names log one error each and read 0) ----
   static float getAxis(std::string_view name);
@@ -131,6 +150,8 @@ class Input : public Subsystem {
   std::string text_;
 
   bool simulate_ = true;
+  bool captured_ = false;
+  InputDevice lastDevice_ = InputDevice::None;
   bool simHeld_ = false, simDown_ = false, simUp_ = false;
   Vec2 simPosition_{0};
   Vec2 simDelta_{0};

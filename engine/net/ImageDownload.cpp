@@ -47,11 +47,14 @@ void work(ImageTransfer& t) {
   try {
     detail::FetchResult fetched = detail::httpFetch(t.url, t.limits, t.cancel);
     reason = std::move(fetched.error);
-    if (reason.empty()) reason = detail::checkImageHeader(fetched.body, t.limits);
+    if (reason.empty()) reason = detail::checkImageHeader(fetched.body);
     if (reason.empty()) {
       static const std::string name = "body";
+      TextureLimits limits;
+      limits.maxWidth = t.limits.maxWidth;
+      limits.maxHeight = t.limits.maxHeight;
       try {
-        picture = Texture::decode(fetched.body, name);
+        picture = Texture::decode(fetched.body, name, limits);
       } catch (const std::exception& e) {
         std::string what = e.what();
         if (what.rfind(name + ": ", 0) == 0) what.erase(0, name.size() + 2);

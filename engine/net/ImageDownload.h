@@ -21,7 +21,7 @@ namespace engine {
 struct ImageLimits {
   double timeoutSeconds = 15;             // whole transfer, connecting included (real seconds)
   std::size_t maxBytes = 8 * 1024 * 1024;  // encoded body; checked against Content-Length and while receiving
-  int maxWidth = 4096;                     // pixels, read from the image header before decoding
+  int maxWidth = 4096;                     // pixels, read from the image header before any pixel is decoded
   int maxHeight = 4096;
 };
 

@@ -24,7 +24,8 @@ class Window {
   static void setFullscreen(bool fullscreen);
   static bool fullscreen();
   // While captured the pointer is hidden, held in the window, and reports relative motion only
-  // (mouse delta events), for looking around.
+  // (mouse delta events), for looking around. The window follows Input::mouseCaptured() at every
+  // event pump; this sets both at once.
   static void setMouseCaptured(bool captured);
   static bool mouseCaptured();
 

@@ -211,8 +211,10 @@ class SceneObject final : public Object {
 namespace engine {
 template <class T>
 T* SceneObject::getComponentExact() const {
-  for (const auto& c : components_)
-    if (typeid(*c) == typeid(T) && !isGone(*c)) return static_cast<T*>(c.get());
+  for (const auto& c : components_) {
+    const Component& component = *c;
+    if (typeid(component) == typeid(T) && !isGone(component)) return static_cast<T*>(c.get());
+  }
   return nullptr;
 }
 }  // namespace engine

@@ -50,6 +50,25 @@ bool executeOn(SceneObject* o, F&& fn) {
   return any;
 }
 
+// Calls `fn` on every H of the object whether or not it is active and enabled: the last word to a
+// widget that holds a pointer as it goes away.
+template <class H, class F>
+void executeOnEvenHidden(SceneObject* o, F&& fn) {
+  if (!o) return;
+  std::vector<Ref<Component>> targets;
+  for (const auto& c : o->components())
+    if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+  for (const auto& ref : targets)
+    if (Component* c = ref.get()) fn(*dynamic_cast<H*>(c));
+}
+
+// Whether an object that holds a press (or drag) with handler H can still hear its end normally.
+template <class H>
+bool stillHolds(const Ref<SceneObject>& held) {
+  const SceneObject* o = held.get();
+  return o && !o->destroyPending() && hasHandler<H>(*o);
+}
+
 template <class H>
 SceneObject* handlerObject(SceneObject* o) {
   for (; o; o = o->parent())
@@ -219,6 +238,27 @@ void EventSystem::release(PointerEventData& data, SceneObject* hit) {
   data.eligibleForClick = false;
 }
 
+void EventSystem::cancel(PointerEventData& data) {
+  data.eligibleForClick = false;
+  executeOnEvenHidden<PointerUpHandler>(data.pointerPress.get(), [&](PointerUpHandler& h) { h.onPointerUp(data); });
+  if (data.dragging)
+    executeOnEvenHidden<EndDragHandler>(data.pointerDrag.get(), [&](EndDragHandler& h) { h.onEndDrag(data); });
+  data.pointerPress = nullptr;
+  data.rawPointerPress = nullptr;
+  data.pressHit = nullptr;
+  data.pointerDrag = nullptr;
+  data.dragging = false;
+}
+
+void EventSystem::cancelLostPresses() {
+  for (auto& [id, data] : pointers_) {
+    const bool pressLost = data.pointerPress && !stillHolds<PointerDownHandler>(data.pointerPress) &&
+                           !stillHolds<PointerClickHandler>(data.pointerPress);
+    const bool dragLost = data.pointerDrag && !stillHolds<DragHandler>(data.pointerDrag);
+    if (pressLost || dragLost) cancel(data);
+  }
+}
+
 void EventSystem::processMouse() {
   const Input* in = Input::instance();
   if (!in || !in->mouseDevice().present) return;
@@ -226,6 +266,15 @@ void EventSystem::processMouse() {
   auto [it, fresh] = pointers_.try_emplace(PointerEventData::kMouseId);
   PointerEventData& data = it->second;
   data.pointerId = PointerEventData::kMouseId;
+  if (Input::mouseCaptured()) {
+    // The pointer stands still and hidden: its clicks belong to the view, not to the widget last
+    // under it. A press from before the capture still ends.
+    data.delta = Vec2(0);
+    data.hit = nullptr;
+    if (mouse.up[0] && (data.pointerPress || data.pointerDrag)) cancel(data);
+    enterExit(data, nullptr);
+    return;
+  }
   data.delta = fresh ? Vec2(0) : mouse.position - data.position;
   data.position = mouse.position;
   SceneObject* hit = raycast(data.position);
@@ -274,10 +323,13 @@ void EventSystem::processTouches() {
 
 void EventSystem::beginFrame() {
   Canvas::layoutAll();
+  cancelLostPresses();
   processMouse();
   processTouches();
 }
 
 void EventSystem::afterLateUpdate() { Canvas::layoutAll(); }
+
+void EventSystem::endFrame() { cancelLostPresses(); }
 
 }  // namespace engine

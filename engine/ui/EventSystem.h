@@ -26,6 +26,16 @@
 //            pointer); end-drag when dragging; a lifted finger also exits what it was over.
 // A press that lands outside the selected object (keyboard focus) deselects it; controls select
 // themselves when pressed.
+//
+// A held widget that goes away: when the object holding a press or a drag is hidden (leaves the
+// active hierarchy), loses its handler (disabled) or is about to be destroyed, the press is cancelled
+// at the next check, at the end of that frame or the start of the next: up (never a click) to the
+// press holder and end-drag to the drag holder, delivered even though they are hidden or disabled, so
+// that nothing stays held under a finger it can no longer hear. The pointer then takes no more part
+// in that press; shown again, the widget waits for a new one.
+//
+// The captured mouse (Input::mouseCaptured) is no pointer: while captured, the mouse's buttons press
+// nothing and hover over nothing; a press that began before the capture still gets its up.
 #include <functional>
 #include <map>
 
@@ -62,6 +72,7 @@ class EventSystem : public Subsystem {
 
   void beginFrame() override;
   void afterLateUpdate() override;  // lays the canvases out for drawing
+  void endFrame() override;         // cancels the presses of widgets hidden during the frame
 
  private:
   void processMouse();
@@ -71,6 +82,8 @@ class EventSystem : public Subsystem {
   void drag(PointerEventData& data);
   void enterExit(PointerEventData& data, SceneObject* newEnter);
   void tap(SceneObject* hit, const Vec2& screen);
+  void cancelLostPresses();
+  void cancel(PointerEventData& data);
 
   EventSystem* previous_ = nullptr;
   std::map<int, PointerEventData> pointers_;

@@ -12,6 +12,17 @@
 
 namespace engine {
 
+// What decoding an image may build. An image's declared size is checked against these before any
+// pixel is decoded, the pixel buffer is made at that size once and never grows, and whatever else the
+// file declares (compressed data past the last row, extra chunks) is not inflated.
+struct TextureLimits {
+  int maxWidth = 4096;  // pixels
+  int maxHeight = 4096;
+  // A progressive JPEG refines the whole picture once per scan, so its decoding time grows with the
+  // scan count; ordinary encoders write at most a dozen.
+  int maxScans = 100;
+};
+
 class Texture : public Asset {
  public:
   Texture() = default;
@@ -21,11 +32,12 @@ class Texture : public Asset {
   std::vector<std::uint8_t> pixels;  // width * height * 4 bytes
   std::shared_ptr<void> backend;     // owned by engine/render; reset it when the pixels change
 
-  // Decodes a PNG, JPEG, TGA or BMP image held in memory (a download). Throws ContentError naming
-  // `nameForErrors` when the bytes are not an image.
-  static std::shared_ptr<Texture> decode(const std::vector<std::uint8_t>& encoded, const std::string& nameForErrors);
+  // Decodes a PNG (libpng), JPEG (libjpeg-turbo), TGA or BMP image held in memory. Throws ContentError
+  // naming `nameForErrors` when the bytes are not a whole image or break the limits.
+  static std::shared_ptr<Texture> decode(const std::vector<std::uint8_t>& encoded, const std::string& nameForErrors,
+                                         const TextureLimits& limits = {});
   // Reads an image file. Throws ContentError naming the path.
-  static std::shared_ptr<Texture> loadFile(const std::string& path);
+  static std::shared_ptr<Texture> loadFile(const std::string& path, const TextureLimits& limits = {});
 };
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Utilidades.h"
 #include "game/player/FP_Controller.h"
@@ -81,6 +81,41 @@ void FP_CameraLook::onEnable() {
     rotationY = -Utilidades::Angulo(head->transform().localEulerAngles().x);
 }
 
+void FP_CameraLook::onDisable() {
+  // Leaving the scene, or the look switched off (the examine view, a death): the pointer is the
+  // player's again. Switched back on, the look takes it once more, unless he had let it go himself.
+  if (engine::Input::mouseCaptured()) {
+    soltarRaton();
+    mouseTaken_ = false;
+  }
+}
+
+void FP_CameraLook::soltarRaton() { engine::Input::setMouseCaptured(false); }
+
+void FP_CameraLook::seguirRaton(bool tactil) {
+  if (tactil) {
+    // Touch mode looks with the look pad: a mouse held for the desktop look goes back.
+    if (engine::Input::mouseCaptured()) soltarRaton();
+    return;
+  }
+  // The mouse is held while it looks, so that turning never stops at the window's edge and a click
+  // never reaches the buttons. Escape lets it go, to work the buttons with the pointer (also while
+  // the look is locked, as in the examine view); a click on the game view (on no widget) takes it
+  // again.
+  if (engine::Input::getKeyDown(engine::Key::Escape)) {
+    soltarRaton();
+  } else if (!engine::Input::mouseCaptured() && (!mouseTaken_ || clicEnLaVista())) {
+    engine::Input::setMouseCaptured(true);
+    mouseTaken_ = true;
+  }
+}
+
+bool FP_CameraLook::clicEnLaVista() {
+  if (!engine::Input::getPhysicalMouseButtonDown(0)) return false;
+  const engine::EventSystem* eventos = engine::EventSystem::current();
+  return !eventos || !eventos->isPointerOverWidget(engine::PointerEventData::kMouseId);
+}
+
 void FP_CameraLook::resetSen() {
   LookSensitivity = kSensibilidadInicial;
   if (engine::Slider* s = sliderSens.get()) s->setValue(kSensibilidadInicial);
@@ -98,25 +133,20 @@ void FP_CameraLook::guardarSensibilidad() {
 void FP_CameraLook::update() {
   const float dt = engine::Time::deltaTime();
   const FP_Controller* m = motor.get();
+  const FP_Input* in = input.get();
+  const bool tactil = in && in->UseMobileInput;
+  // Whether the mouse was held since an earlier frame: only then is this frame's motion a look (what
+  // arrives in the frame that takes it moved a free pointer).
+  const bool mirando = engine::Input::mouseCaptured() && !tactil;
+  seguirRaton(tactil);
   if (m && m->canControl) {
-    const FP_Input* in = input.get();
-    if (in && in->UseMobileInput) {
+    if (tactil) {
       const engine::Vec2 look = in->LookInput() + in->ShotInput();
       yawInput = look.x;
       pitchInput = look.y;
     } else {
-      // The window holds the mouse while it looks, so that turning never stops at the window's edge;
-      // Escape lets it go and a click takes it again.
-      if (engine::Window::isOpen()) {
-        if (engine::Input::getKeyDown(engine::Key::Escape)) {
-          engine::Window::setMouseCaptured(false);
-        } else if (!engine::Window::mouseCaptured() && (!mouseTaken_ || engine::Input::getMouseButtonDown(0))) {
-          engine::Window::setMouseCaptured(true);
-          mouseTaken_ = true;
-        }
-      }
-      yawInput = engine::Input::getAxis("Mouse X") * 10;
-      pitchInput = engine::Input::getAxis("Mouse Y") * 10;
+      yawInput = mirando ? engine::Input::getAxis("Mouse X") * 10 : 0;
+      pitchInput = mirando ? engine::Input::getAxis("Mouse Y") * 10 : 0;
     }
     currentSensitivity = in && in->Shoot() ? ShootSensitivity : LookSensitivity;
 

@@ -55,11 +55,18 @@ class FP_CameraLook : public engine::Component {
   void awake() override;
   void start() override;
   void onEnable() override;
+  // Gives the mouse back if the look held it.
+  void onDisable() override;
   void update() override;
   void fixedUpdate() override;
 
  private:
   void guardarSensibilidad();
+  void soltarRaton();
+  // Takes, keeps or lets go of the mouse by the controls in use, Escape and clicks on the view.
+  void seguirRaton(bool tactil);
+  // The physical mouse's left button went down this frame over the game view, not over a widget.
+  static bool clicEnLaVista();
 
   engine::Vec2 smoothedLook{0};
   float currentSensitivity = 0;
@@ -95,5 +102,5 @@ class FP_CameraLook : public engine::Component {
   engine::Ref<FP_FootSteps> footSteps;
   float guardada_ = -1;  // the sensitivity last written to the stored settings
   bool hayGuardada_ = false;
-  bool mouseTaken_ = false;  // the desktop look has taken the mouse once
+  bool mouseTaken_ = false;  // the desktop look has taken the mouse (again after being switched off)
 };

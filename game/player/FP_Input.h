@@ -1,12 +1,19 @@
 #pragma once
 // FP_Input: the one place the motor, the camera look and the hiding-spot camera read the on-screen
-// controls from. It does not look at UseMobileInput itself; its readers choose between the touch
-// controls and the desktop axes and keys by it.
+// controls from. Its queries do not look at UseMobileInput; its readers choose between the touch
+// controls and the desktop axes and keys by it. The flag follows the player's hands: a finger on the
+// screen chooses the touch controls, a key, a mouse button or a moved mouse the desktop ones (until
+// then the scene's value holds). The touch controls' group is shown and catches taps only in touch
+// mode, so that on the desktop the pointer reaches the game view through the look pad.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
+namespace engine {
+class CanvasGroup;
+enum class InputDevice;
+}  // namespace engine
 class FP_Button;
 class FP_Joystick;
 class FP_Lookpad;
@@ -29,6 +36,8 @@ class FP_Input : public engine::Component {
  public:
   bool UseMobileInput = true;  // true: touch controls; false: desktop axes, mouse and keys
   Inputs mobileInputs;
+  // The group over the touch controls (stick, look pad, their buttons); may be missing.
+  engine::Ref<engine::CanvasGroup> mobileControls;
 
   // x strafe, z forward, each -1..1. A scene without a stick reads (0, 0, 0).
   engine::Vec3 MoveInput() const;
@@ -41,4 +50,16 @@ class FP_Input : public engine::Component {
   bool Jump() const;    // jump button held
   bool Crouch() const;  // crouch button toggled on
   bool Reload() const;  // reload button let go this frame
+
+  void start() override;
+  void onEnable() override;
+  void onDisable() override;
+  // Follows the device the player used last and shows or hides the touch controls by it. Runs for
+  // every enabled FP_Input in the input step, after the input and before the UI event system reads
+  // the pointers, so that the finger that chose touch mode already lands on controls that catch it.
+  void followDevice();
+
+ private:
+  void mostrarControlesTactiles();
+  engine::InputDevice dispositivoVisto_{};  // the device last followed (none at first)
 };

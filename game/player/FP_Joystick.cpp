@@ -113,6 +113,12 @@ void FP_Joystick::onDrag(engine::PointerEventData& eventData) {
 void FP_Joystick::onPointerUp(engine::PointerEventData&) {
   returning = true;
   pressed = false;
+  if (!isActiveAndEnabled()) {
+    // Hidden under the finger (the drone takes the controls): no physics step will pull the knob
+    // back, and a knob left out would walk the player by himself.
+    if (engine::RectTransform* knob = stick.get()) knob->setAnchoredPosition(engine::Vec2(0));
+    returning = false;
+  }
   OnEndJoystickMovement.invoke(*this);
 }
 

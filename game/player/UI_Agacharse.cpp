@@ -15,6 +15,17 @@ static const engine::ComponentClass<UI_Agacharse> registration("UI_Agacharse", [
 
 void UI_Agacharse::onEnable() {
   if (engine::Image* i = imagen.get()) Utilidades::AsignarEstado(*i, true);
+  mostrarEstado();
+}
+
+void UI_Agacharse::update() { mostrarEstado(); }
+
+void UI_Agacharse::mostrarEstado() {
+  const FP_Controller* motor = controlador.get();
+  engine::Image* i = imagen.get();
+  if (!motor || !i) return;
+  const auto& picture = motor->crouch ? hombreAgachado : hombreParado;
+  if (picture) i->sprite = picture;
 }
 
 void UI_Agacharse::onPointerDown(engine::PointerEventData&) {
@@ -25,5 +36,5 @@ void UI_Agacharse::onPointerDown(engine::PointerEventData&) {
   } else {
     motor->crouch = !motor->CanStand();
   }
-  if (engine::Image* i = imagen.get()) i->sprite = motor->crouch ? hombreAgachado : hombreParado;
+  mostrarEstado();
 }

@@ -97,4 +97,56 @@ TEST_F(HeadlessRun, ScriptedRunOptionsAreChecked) {
     EXPECT_EQ(runGame(std::string("--headless --frames 1 ") + bad), 2) << bad;
 }
 
+// Asked-for files that a run could not deliver are refused before it starts, with the reason.
+struct OutputCase {
+  const char* name;
+  std::string args;  // after --frames 2; @ stands for the test's folder
+  const char* message;
+};
+
+TEST_F(HeadlessRun, OutputsThatCannotBeWrittenAreRefusedBeforeTheRun) {
+  const OutputCase cases[] = {
+      {"report into a missing folder", "--headless --report @/nada/r.json", "the folder @/nada does not exist"},
+      {"screenshot of a headless run", "--headless --screenshot @/s.png", "a --headless run draws no frame"},
+      {"screenshot into a missing folder", "--screenshot @/nada/s.png", "the folder @/nada does not exist"},
+  };
+  auto fill = [&](std::string s) {
+    for (std::size_t at = s.find('@'); at != std::string::npos; at = s.find('@', at + dir_.size())) s.replace(at, 1, dir_);
+    return s;
+  };
+  for (const OutputCase& c : cases) {
+    const std::string err = dir_ + "/err.txt";
+    const std::string command = std::string(ENCIERRO_EXECUTABLE) + " --frames 2 " + fill(c.args) + " 2>" + err;
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << c.name;
+    EXPECT_NE(readFile(err).find(fill(c.message)), std::string::npos) << c.name << ": " << readFile(err);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/nada"));
+  EXPECT_EQ(runGame("--headless --frames 2 --report " + dir_ + "/r.json"), 0) << "an existing folder";
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/r.json"));
+}
+
+// The installer, run by a user who is not root on a system without sudo, names what to install.
+TEST_F(HeadlessRun, TheInstallerWithoutRootOrSudoNamesTheMissingPackages) {
+  const std::string bin = dir_ + "/bin";
+  std::filesystem::create_directories(bin);
+  // Nothing is installed, the user is not root, and there is no sudo on the PATH.
+  std::ofstream(bin + "/dpkg-query") << "#!/bin/sh\nexit 1\n";
+  std::ofstream(bin + "/id") << "#!/bin/sh\necho 1000\n";
+  std::ofstream(bin + "/apt-get") << "#!/bin/sh\ntouch " << dir_ << "/apt-get-ran\n";
+  for (const char* f : {"dpkg-query", "id", "apt-get"})
+    std::filesystem::permissions(bin + "/" + f, std::filesystem::perms::owner_all);
+  std::filesystem::create_symlink("/bin/grep", bin + "/grep");
+  const std::string err = dir_ + "/err.txt";
+  const std::string command = "PATH=" + bin + " /bin/bash " + std::string(ENCIERRO_SOURCE_DIR) +
+                              "/scripts/install-deps.sh 2>" + err;
+  const int status = std::system(command.c_str());
+  EXPECT_NE(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+  const std::string said = readFile(err);
+  EXPECT_NE(said.find("needs root"), std::string::npos) << said;
+  EXPECT_NE(said.find("libbullet-dev"), std::string::npos) << said;
+  EXPECT_EQ(said.find("command not found"), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/apt-get-ran"));
+}
+
 }  // namespace

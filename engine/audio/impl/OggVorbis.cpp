@@ -1,121 +1,115 @@
 #include "engine/audio/impl/OggVorbis.h"
 
-#include <array>
-#include <climits>
-#include <cstdlib>
-#include <memory>
+#include <vorbis/vorbisfile.h>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <algorithm>
+#include <cstring>
 
 #include "engine/scene/Data.h"
 
 namespace engine {
 namespace {
 
-// The Ogg page checksum: CRC-32 with polynomial 0x04C11DB7, no reflection, initial value 0, computed
-// over the whole page with its checksum field read as zero.
-constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t i = 0; i < 256; ++i) {
-    std::uint32_t r = i << 24;
-    for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : (r << 1);
-    table[i] = r;
-  }
-  return table;
-}();
+// libvorbisfile reads through these callbacks from the file's bytes in memory. Seeking lets it find
+// every link of a chained file and check each page's checksum and sequence on the way.
+struct MemoryStream {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t at = 0;
+};
 
-std::uint32_t readU32(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+std::size_t readBytes(void* out, std::size_t size, std::size_t count, void* source) {
+  auto& s = *static_cast<MemoryStream*>(source);
+  if (size == 0) return 0;
+  const std::size_t items = std::min(count, (s.size - s.at) / size);
+  std::memcpy(out, s.data + s.at, items * size);
+  s.at += items * size;
+  return items;
 }
 
-// Walks the Ogg pages before the decoder sees them. stb_vorbis neither checks page checksums nor is
-// safe with damaged headers (a corrupt setup header can make it read or free memory it does not own), so
-// a file is only handed over when it is one whole logical stream: every page complete and intact, in
-// sequence, from the first-page mark to the last-page mark at the very end of the file.
-template <class Fail>
-void checkOggPages(const std::uint8_t* data, std::size_t size, Fail fail) {
-  constexpr std::size_t kHeader = 27;
-  constexpr std::uint8_t kContinued = 0x01, kFirst = 0x02, kLast = 0x04;
-  std::size_t at = 0;
-  std::uint32_t serial = 0, sequence = 0;
-  for (std::size_t page = 0;; ++page) {
-    const std::string where = "page " + std::to_string(page + 1) + " (offset " + std::to_string(at) + ")";
-    if (size - at < kHeader)
-      throw fail("truncated: " + where + " needs " + std::to_string(kHeader) + " header bytes but only " +
-                 std::to_string(size - at) + " remain");
-    const std::uint8_t* p = data + at;
-    if (p[0] != 'O' || p[1] != 'g' || p[2] != 'g' || p[3] != 'S') throw fail(where + " does not start with \"OggS\"");
-    if (p[4] != 0) throw fail(where + ": unknown Ogg version " + std::to_string(p[4]));
-    const std::uint8_t flags = p[5];
-    if (flags & ~(kContinued | kFirst | kLast)) throw fail(where + ": unknown page flags " + std::to_string(flags));
-    const std::uint32_t pageSerial = readU32(p + 14), pageSequence = readU32(p + 18);
-    if (page == 0) {
-      if (!(flags & kFirst)) throw fail(where + " is not marked as the first page of a stream");
-      serial = pageSerial;
-    } else {
-      if ((flags & kFirst) || pageSerial != serial) throw fail(where + " belongs to a second stream");
-      if (pageSequence != sequence + 1)
-        throw fail(where + ": page number " + std::to_string(pageSequence) + " follows " + std::to_string(sequence) +
-                   " (a page is missing)");
-    }
-    sequence = pageSequence;
-    const std::size_t segments = p[26];
-    if (size - at - kHeader < segments)
-      throw fail("truncated: " + where + " declares " + std::to_string(segments) + " segments but only " +
-                 std::to_string(size - at - kHeader) + " bytes remain");
-    std::size_t body = 0;
-    for (std::size_t s = 0; s < segments; ++s) body += p[kHeader + s];
-    const std::size_t length = kHeader + segments + body;
-    if (size - at < length)
-      throw fail("truncated: " + where + " declares " + std::to_string(length) + " bytes but only " +
-                 std::to_string(size - at) + " remain");
-    std::uint32_t crc = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-      const std::uint8_t byte = (i >= 22 && i < 26) ? 0 : p[i];
-      crc = (crc << 8) ^ kCrcTable[((crc >> 24) ^ byte) & 0xFF];
-    }
-    if (crc != readU32(p + 22)) throw fail(where + ": checksum mismatch (the file is damaged)");
-    at += length;
-    if (flags & kLast) {
-      if (at != size)
-        throw fail(std::to_string(size - at) + " bytes after the last page of the stream (offset " +
-                   std::to_string(at) + ")");
-      return;
-    }
-    if (at == size) throw fail("truncated: the stream ends after " + where + " without its last page");
+int seekBytes(void* source, ogg_int64_t offset, int whence) {
+  auto& s = *static_cast<MemoryStream*>(source);
+  ogg_int64_t base = 0;
+  if (whence == SEEK_CUR)
+    base = static_cast<ogg_int64_t>(s.at);
+  else if (whence == SEEK_END)
+    base = static_cast<ogg_int64_t>(s.size);
+  else if (whence != SEEK_SET)
+    return -1;
+  const ogg_int64_t target = base + offset;
+  if (target < 0 || target > static_cast<ogg_int64_t>(s.size)) return -1;
+  s.at = static_cast<std::size_t>(target);
+  return 0;
+}
+
+long tellBytes(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->at); }
+
+const char* openProblem(int code) {
+  switch (code) {
+    case OV_ENOTVORBIS:
+      return "it holds no Vorbis stream";
+    case OV_EVERSION:
+      return "unknown Vorbis version";
+    case OV_EBADHEADER:
+      return "a damaged or missing Vorbis header";
+    case OV_EREAD:
+      return "a read error";
+    case OV_EFAULT:
+      return "an internal decoder error";
+    default:
+      return "the stream cannot be opened";
   }
 }
 
 }  // namespace
 
 PcmSound decodeOggVorbis(const std::uint8_t* data, std::size_t size, const std::string& nameForErrors) {
-  auto fail = [&](const std::string& problem) -> ContentError {
+  auto fail = [&](const std::string& problem) {
     return ContentError(nameForErrors + ": not a usable Ogg Vorbis file: " + problem);
   };
-  if (size > static_cast<std::size_t>(INT_MAX)) throw fail("it is larger than 2 GiB");
-  checkOggPages(data, size, fail);
-  int error = 0;
-  std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> vorbis(
-      stb_vorbis_open_memory(data, static_cast<int>(size), &error, nullptr), stb_vorbis_close);
-  if (!vorbis) throw fail("the stream cannot be opened (decoder error " + std::to_string(error) + ")");
-  const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-  if (info.channels != 1 && info.channels != 2)
-    throw fail(std::to_string(info.channels) + " channels (only 1 or 2 are played)");
-  if (info.sample_rate == 0) throw fail("the sample rate is 0");
+  MemoryStream stream{data, size};
+  const ov_callbacks callbacks{readBytes, seekBytes, nullptr, tellBytes};
+  OggVorbis_File file;
+  if (const int code = ov_open_callbacks(&stream, &file, nullptr, 0, callbacks); code < 0)
+    throw fail(openProblem(code) + std::string(" (decoder error ") + std::to_string(code) + ")");
+  struct Closer {
+    OggVorbis_File* f;
+    ~Closer() { ov_clear(f); }
+  } closer{&file};
+
+  // Every link of a chained file must play at the first link's rate and channel count: a clip has one.
+  const long links = ov_streams(&file);
+  const vorbis_info* first = ov_info(&file, 0);
+  if (!first) throw fail("the stream has no header");
+  for (long link = 0; link < links; ++link) {
+    const vorbis_info* info = ov_info(&file, static_cast<int>(link));
+    if (!info) throw fail("link " + std::to_string(link + 1) + " has no header");
+    if (info->channels != 1 && info->channels != 2)
+      throw fail(std::to_string(info->channels) + " channels (only 1 or 2 are played)");
+    if (info->rate <= 0 || info->rate > 384000) throw fail("a sample rate of " + std::to_string(info->rate));
+    if (info->channels != first->channels || info->rate != first->rate)
+      throw fail("link " + std::to_string(link + 1) + " of the chained file changes the rate or the channels");
+  }
 
   PcmSound pcm;
-  pcm.sampleRate = static_cast<int>(info.sample_rate);
-  pcm.channels = info.channels;
+  pcm.sampleRate = static_cast<int>(first->rate);
+  pcm.channels = first->channels;
   // The declared length is only a hint for the first allocation; the decoded frames are what counts.
-  const unsigned declared = stb_vorbis_stream_length_in_samples(vorbis.get());
-  if (declared > 0 && declared < 48000u * 3600u)
-    pcm.samples.reserve(std::size_t(declared) * std::size_t(info.channels));
-  short chunk[4096];
+  const ogg_int64_t declared = ov_pcm_total(&file, -1);
+  if (declared > 0 && declared < ogg_int64_t{48000} * 3600)
+    pcm.samples.reserve(static_cast<std::size_t>(declared) * static_cast<std::size_t>(pcm.channels));
+  char chunk[8192];
+  int link = 0;
   for (;;) {
-    const int frames = stb_vorbis_get_samples_short_interleaved(vorbis.get(), info.channels, chunk, 4096);
-    if (frames <= 0) break;
-    pcm.samples.insert(pcm.samples.end(), chunk, chunk + std::size_t(frames) * std::size_t(info.channels));
+    // Little-endian, 16-bit, signed: the frames PcmSound holds.
+    const long got = ov_read(&file, chunk, sizeof chunk, 0, 2, 1, &link);
+    if (got == 0) break;
+    if (got == OV_HOLE) throw fail("pages are missing or damaged (a page's checksum or number is wrong)");
+    if (got < 0) throw fail("the sound cannot be decoded (decoder error " + std::to_string(got) + ")");
+    const std::size_t values = static_cast<std::size_t>(got) / 2;
+    const std::size_t start = pcm.samples.size();
+    pcm.samples.resize(start + values);
+    std::memcpy(pcm.samples.data() + start, chunk, values * 2);
   }
   if (pcm.samples.empty()) throw fail("the stream holds no sound");
   return pcm;

@@ -1,6 +1,6 @@
 #pragma once
 // The network and image-header half of a download, behind plain types so that ImageDownload.cpp
-// sees neither curl nor stb.
+// does not see curl.
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -23,8 +23,8 @@ void httpGlobalCleanup();
 // ends the transfer within a moment.
 FetchResult httpFetch(const std::string& url, const ImageLimits& limits, const std::atomic<bool>& cancel);
 
-// Checks that `bytes` start like a PNG or JPEG whose header gives a size within the limits. Returns
-// the reason of a refusal, or an empty string.
-std::string checkImageHeader(const std::vector<std::uint8_t>& bytes, const ImageLimits& limits);
+// Checks that `bytes` start like a PNG or JPEG, the only formats a download may hold (their decoders
+// then check the declared size against the limits). Returns the reason of a refusal, or an empty string.
+std::string checkImageHeader(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace engine::detail

@@ -204,7 +204,9 @@ void Window::setFullscreen(bool on) {
 
 bool Window::fullscreen() { return state().fullscreen; }
 
-void Window::setMouseCaptured(bool captured) {
+namespace {
+
+void applyCapture(bool captured) {
   State& s = state();
   s.captured = captured;
   if (!s.window) return;
@@ -213,10 +215,20 @@ void Window::setMouseCaptured(bool captured) {
   SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
 
+}  // namespace
+
+void Window::setMouseCaptured(bool captured) {
+  Input::setMouseCaptured(captured);
+  applyCapture(captured);
+}
+
 bool Window::mouseCaptured() { return state().captured; }
 
 void Window::pumpEvents() {
   if (!state().window) return;
+  // The input module holds the capture the game asked for; the window follows it before reading
+  // the motion that it decides the kind of.
+  if (Input::mouseCaptured() != state().captured) applyCapture(Input::mouseCaptured());
   SDL_Event e;
   while (SDL_PollEvent(&e)) translate(e);
 }

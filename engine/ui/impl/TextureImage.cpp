@@ -1,6 +1,8 @@
-// Image decoding for Texture through stb_image (compiled into Debian's libstb).
+// Image decoding for Texture: PNG and JPEG through their own libraries (ImageCodecs.h), TGA and BMP
+// through stb_image (compiled into Debian's libstb) once their declared size has passed the limits.
 #include <stb/stb_image.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,18 +10,31 @@
 
 #include "engine/scene/Data.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/impl/ImageCodecs.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> fromStb(stbi_uc* data, int w, int h, const std::string& name) {
+// TGA and BMP keep their pixels uncompressed or run-length coded: stb_image builds them in one buffer
+// of the declared size, which is checked first.
+std::shared_ptr<Texture> decodeWithStb(const std::vector<std::uint8_t>& encoded, const std::string& name,
+                                       const TextureLimits& limits) {
+  if (encoded.size() > static_cast<std::size_t>(INT_MAX)) throw ContentError(name + ": too large to decode");
+  const int size = static_cast<int>(encoded.size());
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(encoded.data(), size, &w, &h, &channels))
+    throw ContentError(name + ": not a readable image (" + stbi_failure_reason() + ")");
+  if (w > limits.maxWidth || h > limits.maxHeight)
+    throw ContentError(name + ": " + detail::oversizeProblem(w, h, limits));
+  stbi_uc* data = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
   if (!data) throw ContentError(name + ": not a readable image (" + stbi_failure_reason() + ")");
   std::unique_ptr<stbi_uc, void (*)(void*)> owner(data, stbi_image_free);
   const std::size_t row = static_cast<std::size_t>(w) * 4;
   std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(h));
   // Files store the top row first; textures keep the bottom row first.
   for (int y = 0; y < h; ++y)
-    std::memcpy(pixels.data() + static_cast<std::size_t>(h - 1 - y) * row, data + static_cast<std::size_t>(y) * row, row);
+    std::memcpy(pixels.data() + static_cast<std::size_t>(h - 1 - y) * row, data + static_cast<std::size_t>(y) * row,
+                row);
   return std::make_shared<Texture>(w, h, std::move(pixels));
 }
 
@@ -41,18 +56,21 @@ const bool registered = [] {
 
 Texture::Texture(int w, int h, std::vector<std::uint8_t> rgba) : width(w), height(h), pixels(std::move(rgba)) {}
 
-std::shared_ptr<Texture> Texture::decode(const std::vector<std::uint8_t>& encoded, const std::string& nameForErrors) {
+std::shared_ptr<Texture> Texture::decode(const std::vector<std::uint8_t>& encoded, const std::string& nameForErrors,
+                                         const TextureLimits& limits) {
   if (encoded.empty()) throw ContentError(nameForErrors + ": no image data");
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels, 4);
-  return fromStb(data, w, h, nameForErrors);
+  if (detail::looksLikePng(encoded.data(), encoded.size()))
+    return detail::decodePng(encoded.data(), encoded.size(), nameForErrors, limits);
+  if (detail::looksLikeJpeg(encoded.data(), encoded.size()))
+    return detail::decodeJpeg(encoded.data(), encoded.size(), nameForErrors, limits);
+  return decodeWithStb(encoded, nameForErrors, limits);
 }
 
-std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
+std::shared_ptr<Texture> Texture::loadFile(const std::string& path, const TextureLimits& limits) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError(path + ": cannot be opened");
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return decode(bytes, path);
+  return decode(bytes, path, limits);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Clips: the WAV reader, synthesized stand-ins, Ogg Vorbis decoding and key resolution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/audio/WavFile.h"
 #include "engine/audio/impl/OggVorbis.h"
 #include "engine/scene/Data.h"
+#include "tests/support/OggFiles.h"
 
 using namespace engine;
 
@@ -247,7 +249,16 @@ TEST_F(AudioClipContent, ReportsBrokenContent) {
   }
 }
 
-TEST(AudioOgg, DecodesAVorbisStream) {
+std::string oggError(const Bytes& file) {
+  try {
+    decodeOggVorbis(file.data(), file.size(), "roto.ogg");
+  } catch (const ContentError& e) {
+    return e.what();
+  }
+  return "(accepted)";
+}
+
+TEST(AudioOgg, DecodesAVorbisStreamAndRefusesDamagedOnes) {
   const std::string path = std::string(ENCIERRO_AUDIO_TEST_DATA) + "/tono.ogg";
   auto clip = AudioClip::decode("tono", path);
   EXPECT_EQ(clip->channels(), 1);
@@ -264,33 +275,58 @@ TEST(AudioOgg, DecodesAVorbisStream) {
     b[offset] = value;
     return b;
   };
-  Bytes trailing = good;
-  trailing.insert(trailing.end(), {'O', 'g', 'g', 'S'});
   struct Case {
     const char* what;
     Bytes file;
     const char* expected;
   } cases[] = {
-      {"garbage", Bytes(200, 0x55), "page 1 (offset 0) does not start with \"OggS\""},
-      {"cut in the first header", Bytes(good.begin(), good.begin() + 20), "truncated: page 1 (offset 0) needs 27"},
-      {"cut in the setup header", Bytes(good.begin(), good.begin() + 501), "truncated: page 2 (offset 58) declares"},
-      {"cut at a page boundary", Bytes(good.begin(), good.begin() + 3381), "ends after page 2 (offset 58) without"},
-      // The decoder crashes (or hangs) on these two damaged setup headers: they must not reach it.
-      {"a setup header that crashed the decoder", changed(162, 0x80), "page 2 (offset 58): checksum"},
-      {"another one", changed(106, 0x00), "page 2 (offset 58): checksum"},
-      {"a byte of the sound changed", changed(3700, good[3700] ^ 0x01), "page 3 (offset 3381): checksum"},
-      {"a page number changed", changed(3381 + 18, 7), "page number 7 follows 1"},
-      {"bytes after the last page", trailing, "4 bytes after the last page"},
-      {"a page of another stream", changed(58 + 14, good[58 + 14] ^ 0x01), "page 2 (offset 58) belongs to a second"},
+      {"garbage", Bytes(200, 0x55), "no Vorbis stream"},
+      {"cut in the first header", Bytes(good.begin(), good.begin() + 20), ""},
+      {"cut in the setup header", Bytes(good.begin(), good.begin() + 501), ""},
+      {"cut before the sound", Bytes(good.begin(), good.begin() + 3381), "holds no sound"},
+      // Damaged setup headers that once crashed a decoder: the page checksum keeps them out.
+      {"a damaged setup header", changed(162, 0x80), ""},
+      {"another one", changed(106, 0x00), ""},
+      {"a header page of another stream", changed(58 + 14, good[58 + 14] ^ 0x01), ""},
+      {"a byte of the only sound page changed", changed(3700, good[3700] ^ 0x01), "holds no sound"},
   };
   for (const Case& c : cases) {
-    try {
-      decodeOggVorbis(c.file.data(), c.file.size(), "roto.ogg");
-      ADD_FAILURE() << c.what << ": accepted";
-    } catch (const ContentError& e) {
-      const std::string error = e.what();
-      EXPECT_NE(error.find("roto.ogg: not a usable Ogg Vorbis file: "), std::string::npos) << c.what << ": " << error;
-      EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
-    }
+    const std::string error = oggError(c.file);
+    EXPECT_NE(error.find("roto.ogg: not a usable Ogg Vorbis file: "), std::string::npos) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
   }
+}
+
+TEST(AudioOgg, ChainedFilesPlayTheirLinksInTurn) {
+  using encierro::test::writeOgg;
+  const Bytes low = writeOgg({.frequency = 220, .serial = 11});
+  const Bytes high = writeOgg({.frequency = 880, .serial = 12});
+  ASSERT_GT(encierro::test::oggPageOffsets(low).size(), 4u) << "the fixture should span several pages";
+  const PcmSound first = decodeOggVorbis(low.data(), low.size(), "bajo.ogg");
+  const PcmSound second = decodeOggVorbis(high.data(), high.size(), "alto.ogg");
+  EXPECT_EQ(first.frameCount(), 22050u);
+
+  Bytes chained = low;
+  chained.insert(chained.end(), high.begin(), high.end());
+  const PcmSound both = decodeOggVorbis(chained.data(), chained.size(), "cadena.ogg");
+  EXPECT_EQ(both.channels, 1);
+  EXPECT_EQ(both.sampleRate, 22050);
+  std::vector<std::int16_t> joined = first.samples;
+  joined.insert(joined.end(), second.samples.begin(), second.samples.end());
+  EXPECT_EQ(both.samples, joined);
+
+  // One clip has one rate and one channel count.
+  const Bytes stereo = writeOgg({.channels = 2, .serial = 13});
+  Bytes mixed = low;
+  mixed.insert(mixed.end(), stereo.begin(), stereo.end());
+  EXPECT_NE(oggError(mixed).find("link 2 of the chained file changes the rate or the channels"), std::string::npos)
+      << oggError(mixed);
+
+  // A sound page missing in the middle of the file leaves a gap: refused, not played short.
+  const auto pages = encierro::test::oggPageOffsets(chained);
+  Bytes gap = chained;
+  gap.erase(gap.begin() + static_cast<long>(pages[3]), gap.begin() + static_cast<long>(pages[4]));
+  EXPECT_NE(oggError(gap).find("roto.ogg: not a usable Ogg Vorbis file: pages are missing or damaged"),
+            std::string::npos)
+      << oggError(gap);
 }

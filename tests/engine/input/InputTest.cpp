@@ -116,6 +116,60 @@ TEST_F(InputTest, MouseAxesFollowThePixelsMovedThisFrame) {
   EXPECT_EQ(Input::getAxis("Mouse X"), 0.0f);
 }
 
+TEST_F(InputTest, AFingerDraggedOverTheScreenIsNoMouseLook) {
+  push(InputEvent::touchDown(2, {100, 100}));
+  step();
+  push(InputEvent::touchMove(2, {160, 130}));
+  step();
+  EXPECT_EQ(Input::mouseDelta(), Vec2(60, 30)) << "the simulated mouse still follows the finger";
+  EXPECT_EQ(Input::getAxisRaw("Mouse X"), 0.0f);
+  EXPECT_EQ(Input::getAxis("Mouse Y"), 0.0f);
+}
+
+struct DeviceCase {
+  const char* name;
+  InputEvent event;
+  InputDevice device;
+};
+
+TEST_F(InputTest, TheLastDeviceFollowsWhatWasUsedLast) {
+  const DeviceCase cases[] = {
+      {"finger down", InputEvent::touchDown(1, {10, 10}), InputDevice::Touch},
+      {"key down", InputEvent::keyEvent(Key::W, true), InputDevice::KeyboardMouse},
+      {"finger moved", InputEvent::touchMove(1, {20, 10}), InputDevice::Touch},
+      {"key up", InputEvent::keyEvent(Key::W, false), InputDevice::Touch},  // a release follows a press
+      {"captured mouse motion", InputEvent::mouseDelta({3, 0}), InputDevice::KeyboardMouse},
+      {"finger lifted", InputEvent::touchUp(1), InputDevice::KeyboardMouse},
+      {"finger down again", InputEvent::touchDown(4, {10, 10}), InputDevice::Touch},
+      {"pointer moved", InputEvent::mouseMove({5, 5}), InputDevice::KeyboardMouse},
+      {"pointer still", InputEvent::touchMove(4, {10, 10}), InputDevice::KeyboardMouse},
+      {"mouse button", InputEvent::mouseButton(1, true), InputDevice::KeyboardMouse},
+  };
+  EXPECT_EQ(Input::lastDevice(), InputDevice::None) << "before any input";
+  for (const DeviceCase& c : cases) {
+    push(c.event);
+    step();
+    EXPECT_EQ(Input::lastDevice(), c.device) << c.name;
+  }
+}
+
+TEST_F(InputTest, TheCaptureIsAFlagOfTheWorldsInput) {
+  EXPECT_FALSE(Input::mouseCaptured());
+  Input::setMouseCaptured(true);
+  EXPECT_TRUE(Input::mouseCaptured());
+  push(InputEvent::mouseButton(0, true));
+  push(InputEvent::touchDown(1, {1, 1}));
+  step();
+  EXPECT_TRUE(Input::getPhysicalMouseButtonDown(0));
+  push(InputEvent::mouseButton(0, false));
+  step();
+  EXPECT_FALSE(Input::getPhysicalMouseButtonDown(0));
+  EXPECT_TRUE(Input::getMouseButton(0)) << "the finger still holds the simulated button";
+  EXPECT_FALSE(Input::getPhysicalMouseButtonDown(0));
+  engine::World fresh;
+  EXPECT_FALSE(Input::mouseCaptured()) << "a new World starts with the mouse free";
+}
+
 TEST_F(InputTest, MouseButtons) {
   push(InputEvent::mouseButton(1, true));
   step();

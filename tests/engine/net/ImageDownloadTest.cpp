@@ -79,7 +79,7 @@ std::string makePng(int w, int h, const std::vector<std::uint8_t>& rgba) {
 const std::vector<std::uint8_t> kPixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
 const std::string kPng = makePng(2, 2, kPixels);
 
-// A JPEG that ends after its frame header: enough for its size to be read, nothing to decode.
+// A JPEG that ends after its first scan header: enough for its size to be read, nothing to decode.
 std::string jpegHeader(int w, int h) {
   std::string jpeg = "\xff\xd8\xff\xc0";
   jpeg += std::string("\x00\x0b\x08", 3);
@@ -88,6 +88,7 @@ std::string jpegHeader(int w, int h) {
   jpeg += static_cast<char>(w >> 8);
   jpeg += static_cast<char>(w & 0xff);
   jpeg += std::string("\x01\x01\x11\x00", 4);
+  jpeg += std::string("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\xff\xd9", 12);
   return jpeg;
 }
 

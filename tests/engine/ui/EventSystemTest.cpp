@@ -289,4 +289,121 @@ TEST_F(EventSystemTest, WidgetsDestroyedByAHandlerGetNoMoreEvents) {
   EXPECT_EQ(hitAt({50, 50}), nullptr);
 }
 
+// Destroys its object from inside a frame once armed, as a handler or a game rule would.
+class Doomer : public Component {
+ public:
+  bool armed = false;
+  void update() override {
+    if (armed) world().destroy(object());
+  }
+};
+
+struct GoneCase {
+  const char* name;
+  void (*away)(SceneObject& widget, SceneObject& parent);
+  void (*back)(SceneObject& widget, SceneObject& parent);  // null: it does not come back
+};
+
+class HeldWidgetGoneTest : public UiTest, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(HeldWidgetGoneTest, HearsTheLiftAtOnceAndNothingMoreOfThatPress) {
+  const GoneCase& c = GetParam();
+  SceneObject& root = canvas();
+  SceneObject& parent = rect("parent", root, {0, 0}, {400, 400});
+  SceneObject& w = panel("w", parent, {0, 0}, {200, 200});
+  record(w);
+  int clicks = 0;
+  w.addComponent<Button>().onClick.addListener([&] { ++clicks; });
+  w.addComponent<Doomer>();
+  down(1, {50, 50});
+  step();
+  move(1, {80, 50});
+  step();
+  log.clear();
+  c.away(w, parent);
+  step();
+  const Log heard(log.begin(), log.end());
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "w:up:1"), heard.end()) << c.name;
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "w:end:1"), heard.end()) << c.name;
+  if (c.back) {
+    c.back(w, parent);
+    step();
+    move(1, {120, 60});
+    step();
+    move(1, {60, 60});
+    step();
+  }
+  up(1);
+  step();
+  step();
+  for (const char* never : {"w:drag:1", "w:click:1", "w:down:1"})
+    EXPECT_EQ(std::find(log.begin(), log.end(), never), log.end()) << c.name << ": " << never;
+  EXPECT_EQ(std::count(log.begin(), log.end(), "w:up:1"), 1) << c.name;
+  EXPECT_EQ(std::count(log.begin(), log.end(), "w:end:1"), 1) << c.name;
+  EXPECT_EQ(clicks, 0) << c.name;
+  if (c.back) {
+    log.clear();
+    tap({50, 50});
+    EXPECT_EQ(clicks, 1) << c.name << ": shown again, it takes a new press";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HeldWidgetGoneTest,
+    ::testing::Values(
+        GoneCase{"Hidden", [](SceneObject& w, SceneObject&) { w.setActive(false); },
+                 [](SceneObject& w, SceneObject&) { w.setActive(true); }},
+        GoneCase{"ParentHidden", [](SceneObject&, SceneObject& p) { p.setActive(false); },
+                 [](SceneObject&, SceneObject& p) { p.setActive(true); }},
+        GoneCase{"HandlersDisabled",
+                 [](SceneObject& w, SceneObject&) {
+                   w.getComponent<PointerRecorder>()->setEnabled(false);
+                   w.getComponent<Button>()->setEnabled(false);
+                 },
+                 [](SceneObject& w, SceneObject&) {
+                   w.getComponent<PointerRecorder>()->setEnabled(true);
+                   w.getComponent<Button>()->setEnabled(true);
+                 }},
+        GoneCase{"Destroyed", [](SceneObject& w, SceneObject&) { w.world().destroy(w); }, nullptr},
+        GoneCase{"DestroyedDuringAFrame", [](SceneObject& w, SceneObject&) { w.getComponent<Doomer>()->armed = true; },
+                 nullptr}),
+    [](const ::testing::TestParamInfo<GoneCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EventSystemTest, TheCapturedMouseIsNoPointer) {
+  SceneObject& c = canvas();
+  SceneObject& b = panel("b", c, {0, 0}, {100, 100});
+  record(b);
+  int clicks = 0;
+  b.addComponent<Button>().onClick.addListener([&] { ++clicks; });
+  auto click = [&] {
+    Input::pushEvent(InputEvent::mouseButton(0, true));
+    step();
+    Input::pushEvent(InputEvent::mouseButton(0, false));
+    step();
+  };
+  Input::pushEvent(InputEvent::mouseMove({50, 50}));
+  step();
+  Input::setMouseCaptured(true);
+  step();
+  EXPECT_FALSE(EventSystem::current()->isPointerOverWidget()) << "a captured pointer is over nothing";
+  for (int i = 0; i < 3; ++i) click();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(log, (Log{"b:enter:-1", "b:exit:-1"}));
+
+  // A press from before the capture still ends, without a click.
+  Input::setMouseCaptured(false);
+  log.clear();
+  Input::pushEvent(InputEvent::mouseButton(0, true));
+  step();
+  Input::setMouseCaptured(true);
+  Input::pushEvent(InputEvent::mouseButton(0, false));
+  step();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(log, (Log{"b:enter:-1", "b:down:-1", "b:tap", "b:up:-1", "b:exit:-1"}));
+
+  Input::setMouseCaptured(false);
+  click();
+  EXPECT_EQ(clicks, 1) << "free again, the pointer works the widgets";
+}
+
 }  // namespace

@@ -73,9 +73,9 @@ TEST_F(Plantillas, PlayerHudAndServicesFindEachOtherByPath) {
   ASSERT_TRUE(jugador && hud);
   ASSERT_EQ(jugador->transform().child(0).object().name(), "Cabeza") << "the head pivot is the first child";
   auto* input = jugador->getComponent<FP_Input>();
-  EXPECT_EQ(input->mobileInputs.moveJoystick.get(), world().find("HUD/Joystick")->getComponent<FP_Joystick>());
+  EXPECT_EQ(input->mobileInputs.moveJoystick.get(), world().find("HUD/ControlesTactiles/Joystick")->getComponent<FP_Joystick>());
   EXPECT_EQ(jugador->getComponent<FP_FastTurn>()->rightTurn.get(),
-            world().find("HUD/BotonGiroDerecha")->getComponent<engine::Button>());
+            world().find("HUD/ControlesTactiles/BotonGiroDerecha")->getComponent<engine::Button>());
   EXPECT_EQ(world().find("HUD/BotonAgacharse")->getComponent<UI_Agacharse>()->controlador.get(),
             jugador->getComponent<FP_Controller>());
   EXPECT_EQ(ES_EstadoEscena::estadoEscena->camaraJugador.get(),

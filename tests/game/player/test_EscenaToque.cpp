@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/JG_Vision.h"
+#include "game/player/UI_Boton.h"
 #include "tests/game/player/Registro.h"
 #include "tests/support/EngineFixture.h"
 
@@ -58,20 +59,39 @@ TEST_F(EscenaToqueTest, ATapOnTheHandButtonReachesTheObjectInView) {
   EXPECT_EQ(Registro::entregas.size(), 1u);
 }
 
-TEST_F(EscenaToqueTest, AHeldSteeringButtonLetsGoWhenTheFingerLifts) {
+// However the press ends, the item in use hears it end once: the finger lifts, the bar swaps the
+// buttons under the finger, or the button is switched off.
+TEST_F(EscenaToqueTest, AHeldSteeringButtonLetsGoOnceHoweverThePressEnds) {
+  struct Caso {
+    const char* nombre;
+    void (*terminar)(engine::World& w);
+  };
+  const Caso casos[] = {
+      {"the finger lifts", [](engine::World&) { Input::pushEvent(InputEvent::touchUp(1)); }},
+      {"the bar hides it", [](engine::World&) { IT_Interactivo::AsignarAcciones({Accion::Salir}); }},
+      {"switched off", [](engine::World& w) { w.find("HUD/Acelerar")->getComponent<UI_Boton>()->setEnabled(false); }},
+  };
   step();
   // Driving, as the drone sets it up: its buttons on screen and itself in use.
   Registro& dron = world().createObject("Dron").addComponent<Registro>();
   IT_Cartera::cartera()->Asignar_ElementoEnUso(&dron);
-  IT_Interactivo::AsignarAcciones({Accion::Acelerar, Accion::Salir});
-  step();
-  ASSERT_TRUE(world().find("HUD/Acelerar")->getComponent<engine::Image>()->enabled());
+  for (const Caso& c : casos) {
+    Registro::entregas.clear();
+    IT_Interactivo::AsignarAcciones({Accion::Acelerar, Accion::Salir});
+    world().find("HUD/Acelerar")->getComponent<UI_Boton>()->setEnabled(true);
+    step();
+    ASSERT_TRUE(world().find("HUD/Acelerar")->getComponent<engine::Image>()->enabled()) << c.nombre;
 
-  dedo(kAcelerar);
-  step(20);
-  levantar();
-  step(3);
-  EXPECT_EQ(Registro::entregas, (Entregas{{"Dron", Accion::Acelerar, false}, {"Dron", Accion::Acelerar, true}}));
+    dedo(kAcelerar);
+    step(20);
+    c.terminar(world());
+    step(3);
+    EXPECT_EQ(Registro::entregas, (Entregas{{"Dron", Accion::Acelerar, false}, {"Dron", Accion::Acelerar, true}}))
+        << c.nombre;
+    levantar();
+    step(3);
+    EXPECT_EQ(Registro::entregas.size(), 2u) << c.nombre << ": the lift after adds nothing";
+  }
 }
 
 }  // namespace

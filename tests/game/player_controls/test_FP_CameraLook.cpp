@@ -107,6 +107,49 @@ TEST_F(LookTest, WithoutControlTheViewHoldsButTheSensitivityIsStillStored) {
   EXPECT_FLOAT_EQ(engine::StoredSettings::getFloat(FP_CameraLook::kClaveSensibilidad), 1.75f);
 }
 
+TEST_F(LookTest, TheDesktopLookHoldsTheMouseOnlyWhileItIsOn) {
+  using engine::Input;
+  using engine::InputEvent;
+  floor();
+  Player p = player({0, kDePie, 0}, false);
+  step();
+  EXPECT_TRUE(Input::mouseCaptured()) << "taken at the start";
+  p.motor->canControl = false;  // the view locked, as in the examine close-up
+  key("Escape", true);
+  step();
+  key("Escape", false);
+  EXPECT_FALSE(Input::mouseCaptured()) << "Escape frees it all the same";
+  p.motor->canControl = true;
+  Input::pushEvent(InputEvent::mouseButton(0, true));
+  step();
+  Input::pushEvent(InputEvent::mouseButton(0, false));
+  step();
+  ASSERT_TRUE(Input::mouseCaptured());
+  p.look->setEnabled(false);
+  EXPECT_FALSE(Input::mouseCaptured()) << "a look switched off gives it back";
+  p.look->setEnabled(true);
+  step();
+  EXPECT_TRUE(Input::mouseCaptured()) << "and takes it again when switched on";
+
+  key("Escape", true);
+  step();
+  key("Escape", false);
+  EXPECT_FALSE(Input::mouseCaptured());
+  p.look->setEnabled(false);
+  p.look->setEnabled(true);
+  step(3);
+  EXPECT_FALSE(Input::mouseCaptured()) << "let go by the player, it stays free";
+
+  Input::pushEvent(InputEvent::mouseMove({640, 360}));
+  Input::pushEvent(InputEvent::mouseButton(0, true));
+  step();
+  Input::pushEvent(InputEvent::mouseButton(0, false));
+  EXPECT_TRUE(Input::mouseCaptured()) << "a click on the view";
+  world().destroy(*p.root);
+  step();
+  EXPECT_FALSE(Input::mouseCaptured()) << "leaving gives it back";
+}
+
 class FootstepTest : public PlayerTest {
  protected:
   std::vector<std::shared_ptr<engine::AudioClip>> clips(const std::string& base, int n) {

@@ -186,6 +186,79 @@ TEST_P(PauseMidDragTest, TheViewStandsStillThroughThePause) {
 
 INSTANTIATE_TEST_SUITE_P(Pause, PauseMidDragTest, ::testing::Bool());
 
+// The drone and the claw machine hide the stick, the pause hides the look pad: often under a finger.
+TEST_F(TouchTest, ControlsHiddenUnderAFingerLetGoOfIt) {
+  floor();
+  Hud& h = hud();
+  Player p = player();
+  step(5);
+  holdStick({0, 1});
+  down(3, kBotonCorrer);
+  step(10);
+  ASSERT_TRUE(h.stick->IsPressed());
+  ASSERT_TRUE(h.run->IsPressed());
+  h.stick->object().setActive(false);
+  h.run->object().setActive(false);
+  step();
+  EXPECT_FALSE(h.stick->IsPressed());
+  EXPECT_FALSE(h.run->IsPressed());
+  EXPECT_EQ(h.stick->Coordinates(), Vec2(0)) << "the knob is back although no physics step reaches it";
+  seconds(0.3);  // the motor's input settles
+  const Vec3 stopped = p.position();
+  for (int i = 0; i < 30; ++i) {
+    move(0, kCentroStick + Vec2(0, i % 2 ? 60.0f : 65.0f));
+    step();
+  }
+  EXPECT_LT(glm::distance(p.position(), stopped), 0.01f) << "nobody walks by himself";
+
+  // Shown again under the same finger, the stick waits for a new press.
+  h.stick->object().setActive(true);
+  h.run->object().setActive(true);
+  move(0, kCentroStick + Vec2(40, 0));
+  step(3);
+  EXPECT_FALSE(h.stick->IsPressed());
+  EXPECT_EQ(h.stick->Coordinates(), Vec2(0));
+  up(0);
+  up(3);
+  step();
+  holdStick({1, 0});
+  EXPECT_GT(h.stick->Coordinates().x, 0.9f) << "a new press works";
+}
+
+TEST_F(TouchTest, TheLookPadShownAgainUnderAMovingFingerDoesNotJumpTheView) {
+  floor();
+  Hud& h = hud();
+  Player p = player();
+  step(5);
+  Vec2 at{640, 360};
+  down(1, at);
+  step();
+  for (int i = 0; i < 5; ++i) {
+    at.x += 10;
+    move(1, at);
+    step();
+  }
+  h.pad->object().setActive(false);
+  step();
+  for (int i = 0; i < 10; ++i) {
+    at.x += 30;
+    move(1, at);
+    step();
+  }
+  seconds(0.5);  // what the smoothing still held goes out
+  const engine::Quat hidden = p.root->transform().rotation();
+  h.pad->object().setActive(true);
+  step();
+  at.x += 5;
+  move(1, at);
+  step(20);
+  EXPECT_EQ(h.pad->LookInput(), Vec2(0));
+  EXPECT_LT(engine::math::angleBetween(hidden, p.root->transform().rotation()), 1e-3f)
+      << "the 300 pixels moved while hidden never reach the view";
+  up(1);
+  step();
+}
+
 struct TurnCase {
   const char* keys[2];
 };

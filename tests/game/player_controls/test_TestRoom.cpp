@@ -19,10 +19,12 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Texture.h"
 #include "game/player/FP_Controller.h"
 #include "game/player/FP_FastTurn.h"
+#include "game/player/FP_CameraLook.h"
 #include "game/player/FP_Input.h"
 #include "game/player/UI_Agacharse.h"
 
@@ -180,6 +182,83 @@ TEST(TestRoom, ByTouch) {
   EXPECT_NEAR(c.altura(), 2, 0.01f);
   EXPECT_FALSE(c.motor().crouch);
   EXPECT_EQ(boton->imagen->sprite, boton->hombreParado);
+}
+
+// On the desktop with a mouse, then a finger on the screen, then the keyboard again. The pointer
+// starts over the crouch button (1140, 150); (640, 360) is the open view.
+const char* const kEscritorio = R"({ "events": [
+  { "t": 0.0, "mouse": "move", "x": 1140, "y": 150 },
+  { "t": 0.5, "mouse": "down", "button": 0 }, { "t": 0.6, "mouse": "up", "button": 0 },
+  { "t": 0.8, "mouse": "down", "button": 0 }, { "t": 0.9, "mouse": "up", "button": 0 },
+  { "t": 1.1, "mouse": "down", "button": 0 }, { "t": 1.2, "mouse": "up", "button": 0 },
+  { "t": 1.5, "mouse": "delta", "dx": 30, "dy": 0 }, { "t": 1.55, "mouse": "delta", "dx": 30, "dy": 0 },
+  { "t": 1.6, "mouse": "delta", "dx": 30, "dy": 0 },
+  { "t": 2.5, "key": "Escape", "down": true }, { "t": 2.6, "key": "Escape", "down": false },
+  { "t": 3.0, "mouse": "move", "x": 700, "y": 360 }, { "t": 3.1, "mouse": "move", "x": 800, "y": 360 },
+  { "t": 3.2, "mouse": "move", "x": 900, "y": 400 },
+  { "t": 4.0, "mouse": "move", "x": 1140, "y": 150 },
+  { "t": 4.1, "mouse": "down", "button": 0 }, { "t": 4.2, "mouse": "up", "button": 0 },
+  { "t": 5.0, "key": "LeftControl", "down": true }, { "t": 5.1, "key": "LeftControl", "down": false },
+  { "t": 6.0, "mouse": "move", "x": 640, "y": 360 },
+  { "t": 6.1, "mouse": "down", "button": 0 }, { "t": 6.2, "mouse": "up", "button": 0 },
+  { "t": 6.5, "mouse": "delta", "dx": -30, "dy": 0 }, { "t": 6.55, "mouse": "delta", "dx": -30, "dy": 0 },
+  { "t": 7.5,  "touch": "down", "id": 1, "x": 170, "y": 170 },
+  { "t": 7.52, "touch": "move", "id": 1, "x": 170, "y": 260 },
+  { "t": 8.5,  "touch": "up", "id": 1 },
+  { "t": 9.0, "key": "W", "down": true }, { "t": 9.1, "key": "W", "down": false } ] })";
+
+TEST(TestRoom, MouseAndTouchOnTheDesktop) {
+  Corrida c(false);
+  c.guion(kEscritorio);
+  engine::SceneObject* jugador = c.world().find("Jugador");
+  const FP_Input* entrada = jugador->getComponent<FP_Input>();
+  const auto* boton = c.world().find("HUD/BotonAgacharse")->getComponent<UI_Agacharse>();
+  const engine::CanvasGroup* tactiles = c.world().find("HUD/ControlesTactiles")->getComponent<engine::CanvasGroup>();
+  c.hasta(0.1);
+  EXPECT_TRUE(engine::Input::mouseCaptured()) << "the look takes the mouse at once";
+  EXPECT_FALSE(tactiles->blocksRaycasts) << "no touch controls on the desktop";
+  EXPECT_FLOAT_EQ(tactiles->alpha, 0);
+
+  c.hasta(1.4);
+  EXPECT_FALSE(c.motor().crouch) << "captured clicks press no button under the pointer";
+  c.hasta(2.4);
+  const float girado = c.rumbo();
+  EXPECT_NEAR(girado, 18, 2) << "90 pixels at 2 degrees per ten";
+
+  c.hasta(2.9);
+  EXPECT_FALSE(engine::Input::mouseCaptured()) << "Escape lets it go";
+  const float libre = c.rumbo();
+  c.hasta(3.9);
+  EXPECT_EQ(c.rumbo(), libre) << "a free pointer turns nothing";
+
+  c.hasta(4.5);
+  EXPECT_TRUE(c.motor().crouch) << "the free pointer works the crouch button";
+  EXPECT_EQ(boton->imagen->sprite, boton->hombreAgachado);
+  EXPECT_FALSE(engine::Input::mouseCaptured()) << "a click on a button does not take the mouse";
+  c.hasta(5.5);
+  EXPECT_FALSE(c.motor().crouch);
+  EXPECT_EQ(boton->imagen->sprite, boton->hombreParado) << "the picture follows the crouch key too";
+
+  c.hasta(6.4);
+  EXPECT_TRUE(engine::Input::mouseCaptured()) << "a click on the view takes the mouse again";
+  c.hasta(7.4);
+  EXPECT_NEAR(c.rumbo(), libre - 12, 2);
+
+  const float antes = c.rumbo();
+  const Vec3 desde = c.posicion();
+  c.hasta(8.4);
+  EXPECT_TRUE(entrada->UseMobileInput) << "a finger chooses the touch controls";
+  EXPECT_TRUE(tactiles->blocksRaycasts);
+  EXPECT_FLOAT_EQ(tactiles->alpha, 1);
+  EXPECT_FALSE(engine::Input::mouseCaptured()) << "touch mode leaves the mouse free";
+  EXPECT_GT(glm::distance(c.posicion(), desde), 3) << "the stick walks";
+  EXPECT_EQ(c.rumbo(), antes) << "a finger on the stick is no mouse look";
+
+  c.hasta(9.5);
+  EXPECT_FALSE(entrada->UseMobileInput) << "a key chooses the desktop again";
+  EXPECT_FALSE(tactiles->blocksRaycasts);
+  for (const auto& line : engine::log::lines())
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 TEST(TestRoom, TwoIdenticalRunsEndInTheSameState) {
