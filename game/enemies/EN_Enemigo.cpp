@@ -5,12 +5,12 @@
 #include "engine/scene/Registry.h"
 #include "game/core/Eventos.h"
 
-static const engine::RegisterEnum<EN_Enemigo::EventoEspecial> eventoNames(
-    {"Nulo", "VerDron", "EscucharMuñeco", "EscucharTelefono", "RomperTelefono", "EscucharCrujido"});
+static const engine::RegisterEnum<EN_Enemigo::EventoEspecial> eventoNames({"Nulo", "VerDron", "EscucharMuñeco",
+                                                                           "EscucharTelefono", "RomperTelefono",
+                                                                           "EscucharCrujido"});
 
-static const engine::ComponentClass<EN_Enemigo> registration("EN_Enemigo", [](auto& c) {
-  c.field("vision", &EN_Enemigo::vision);
-});
+static const engine::ComponentClass<EN_Enemigo> registration("EN_Enemigo",
+                                                             [](auto& c) { c.field("vision", &EN_Enemigo::vision); });
 
 void EN_Enemigo::Ruido(const engine::Vec3& posicion, EventoEspecial) {
   char punto[64];

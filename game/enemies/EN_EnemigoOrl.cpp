@@ -5,8 +5,9 @@
 #include "engine/scene/Registry.h"
 #include "game/core/Eventos.h"
 
-static const engine::RegisterEnum<EN_EnemigoOrl::EventoEspecialOrl> eventoNames(
-    {"Nulo", "VerDron", "EscucharMuñeco", "EscucharTelefono", "RomperTelefono", "EscucharCrujido"});
+static const engine::RegisterEnum<EN_EnemigoOrl::EventoEspecialOrl> eventoNames({"Nulo", "VerDron", "EscucharMuñeco",
+                                                                                 "EscucharTelefono", "RomperTelefono",
+                                                                                 "EscucharCrujido"});
 
 static const engine::ComponentClass<EN_EnemigoOrl> registration("EN_EnemigoOrl");
 

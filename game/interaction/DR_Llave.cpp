@@ -2,7 +2,8 @@
 
 #include "engine/scene/Registry.h"
 
-static const engine::ComponentClass<DR_Llave> registration("DR_Llave", [](auto& c) { c.template base<IT_Recogible>(); });
+static const engine::ComponentClass<DR_Llave> registration("DR_Llave",
+                                                           [](auto& c) { c.template base<IT_Recogible>(); });
 
 void DR_Llave::AlEmpezar() {
   IT_Recogible::AlEmpezar();

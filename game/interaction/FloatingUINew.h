@@ -23,16 +23,16 @@ class FloatingUINew : public engine::Component {
   std::shared_ptr<engine::Template> plantillaUI;      // the icon, made on the icon canvas at start
   engine::Ref<engine::Image> uiUse;                   // the icon's image
   engine::Ref<engine::CanvasGroup> canvasGroup;       // held, not used
-  float d1 = 0;  // metres: the distance is clamped to [d1, d2]
-  float d2 = 4;  // metres: the icon shows below d2 / 2
-  float d3 = 0;  // not used
-  bool Ready = true;   // the icon may show
+  float d1 = 0;                                       // metres: the distance is clamped to [d1, d2]
+  float d2 = 4;                                       // metres: the icon shows below d2 / 2
+  float d3 = 0;                                       // not used
+  bool Ready = true;                                  // the icon may show
   bool noHand = true;  // the object lies in the world; only then do the visibility callbacks move Ready
   engine::Ref<engine::Renderer> ObjItem;  // whose on-screen visibility gates Ready when MyRenderer is set
   bool MyRenderer = false;
   engine::Ref<SphereCast> Vision;
-  engine::Ref<engine::SceneObject> canvass;  // the icon canvas
-  float distanciaMaxima = 0;                 // recorded when the line to the player is blocked
+  engine::Ref<engine::SceneObject> canvass;     // the icon canvas
+  float distanciaMaxima = 0;                    // recorded when the line to the player is blocked
   engine::Ref<engine::SceneObject> MainCamera;  // the line test runs to it
   float distanciaImpacto = 0;                   // the last line hit's distance, for inspection
   int layerMask = -1;                           // layers of the line test

@@ -19,7 +19,7 @@ class IT_Cajon : public IT_Interactivo {
   float recorrido = 0;   // travel, local units
   bool positivo = true;  // slides toward +recorrido (else -recorrido)
   bool cajonAbierto = false;
-  engine::Vec3 posicionCerrada{0};  // local position before the first frame
+  engine::Vec3 posicionCerrada{0};    // local position before the first frame
   engine::Ref<OJ_Posicion> posicion;  // optional spawn spot inside
 
   // The local position it is heading for now.

@@ -9,8 +9,8 @@ class SphereCast;
 
 class IT_Pustishka : public IT_Interactivo {
  public:
-  engine::Ref<JG_Vision> Vision;     // found at creation, not used
-  engine::Ref<SphereCast> vision2;   // the sphere view probe
+  engine::Ref<JG_Vision> Vision;    // found at creation, not used
+  engine::Ref<SphereCast> vision2;  // the sphere view probe
 
   void awake() override;
   void onEnable() override;

@@ -31,9 +31,20 @@
 #include "game/player/UI_Canvas.h"
 #include "game/player/UI_Observacion.h"
 
-static const engine::RegisterEnum<IT_Recogible::ModoCaida> modoNames({"EjercerFuerza", "DejarCaer", "PosicionarEnSuelo"});
+static const engine::RegisterEnum<IT_Recogible::ModoCaida> modoNames({"EjercerFuerza", "DejarCaer",
+                                                                      "PosicionarEnSuelo"});
 static const engine::RegisterEnum<IT_Recogible::TipoDeSonidoRecogible> sonidoNames({
-    "SinSonido", "metall", "keyMetall", "Sugar", "Card", "Wire", "Screwdriver", "Shotgun", "Lever", "pictPiece", "book",
+    "SinSonido",
+    "metall",
+    "keyMetall",
+    "Sugar",
+    "Card",
+    "Wire",
+    "Screwdriver",
+    "Shotgun",
+    "Lever",
+    "pictPiece",
+    "book",
 });
 
 static const engine::ComponentClass<IT_Recogible> registration("IT_Recogible", [](auto& c) {
@@ -67,17 +78,17 @@ struct Aterrizaje {
 
 // The landing clip of each sound kind, in the order of TipoDeSonidoRecogible.
 const Aterrizaje kAterrizajes[] = {
-    {nullptr, 0},                  // SinSonido
-    {&Sonidos::metall, 0.25f},     // metall
-    {&Sonidos::keyMetal, 0.5f},    // keyMetall
-    {nullptr, 0},                  // Sugar
-    {nullptr, 0},                  // Card
-    {&Sonidos::wire, 0.5f},        // Wire
-    {&Sonidos::screwdriver, 0.5f}, // Screwdriver
-    {&Sonidos::shotgun, 0.5f},     // Shotgun
-    {nullptr, 0},                  // Lever
-    {&Sonidos::PictOueces, 0.5f},  // pictPiece
-    {&Sonidos::book, 0.5f},        // book
+    {nullptr, 0},                   // SinSonido
+    {&Sonidos::metall, 0.25f},      // metall
+    {&Sonidos::keyMetal, 0.5f},     // keyMetall
+    {nullptr, 0},                   // Sugar
+    {nullptr, 0},                   // Card
+    {&Sonidos::wire, 0.5f},         // Wire
+    {&Sonidos::screwdriver, 0.5f},  // Screwdriver
+    {&Sonidos::shotgun, 0.5f},      // Shotgun
+    {nullptr, 0},                   // Lever
+    {&Sonidos::PictOueces, 0.5f},   // pictPiece
+    {&Sonidos::book, 0.5f},         // book
 };
 
 std::string punto(const engine::Vec3& p) {
@@ -358,7 +369,8 @@ void IT_Recogible::onTriggerEnter(engine::Collider& other) {
   if (!other.compareTag(NombresEscena::ReiniciarObjeto)) return;
   engine::SceneObject* destino = SavePoint.get();
   if (!destino) {
-    engine::log::warning("IT_Recogible " + object().path() + ": entered a reset volume but the scene has no save point");
+    engine::log::warning("IT_Recogible " + object().path() +
+                         ": entered a reset volume but the scene has no save point");
     return;
   }
   transform().setPosition(destino->transform().position());

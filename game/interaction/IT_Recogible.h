@@ -66,22 +66,22 @@ class IT_Recogible : public IT_Interactivo {
   engine::Ref<JG_Vision> vision;
   engine::Ref<SphrNew> vision2;
   TipoDeSonidoRecogible tipoDeSonido = TipoDeSonidoRecogible::SinSonido;
-  bool observar = false;    // show `observacion` in the hint box when picked up
+  bool observar = false;  // show `observacion` in the hint box when picked up
   std::string observacion;
-  bool soltado = false;         // released since the last pick-up: only then can a landing count
-  bool aterrizado = false;      // the landing after the last release has happened
-  bool colocadoEnSuelo = false;  // the last release was a put-down, so its landing is silent
-  engine::Vec3 escalaGlobal{0};  // world scale at the pick-up, given back at the drop
+  bool soltado = false;                               // released since the last pick-up: only then can a landing count
+  bool aterrizado = false;                            // the landing after the last release has happened
+  bool colocadoEnSuelo = false;                       // the last release was a put-down, so its landing is silent
+  engine::Vec3 escalaGlobal{0};                       // world scale at the pick-up, given back at the drop
   engine::Ref<engine::SceneObject> posicionAsignada;  // the spawn spot taken at start
-  bool _colisionable = true;  // landings count at all
-  bool _recodigo = false;     // held in the arm
+  bool _colisionable = true;                          // landings count at all
+  bool _recodigo = false;                             // held in the arm
   ModoCaida _caidaSoltar = ModoCaida::EjercerFuerza;
   ModoCaida _caidaIntercambiar = ModoCaida::DejarCaer;  // when another item is taken while this one is held
   Lo_Recogio lo_Recogio;
   Lo_Solto lo_Solto;
-  engine::Vec3 posicionBrazo{0};   // local position in the arm
-  engine::Vec3 rotacionBrazo{0};   // local euler angles in the arm, degrees
-  float escalaBrazo = 0;           // uniform local scale in the arm
+  engine::Vec3 posicionBrazo{0};  // local position in the arm
+  engine::Vec3 rotacionBrazo{0};  // local euler angles in the arm, degrees
+  float escalaBrazo = 0;          // uniform local scale in the arm
   Lado lado = Lado::Derecho;
   engine::Ref<engine::SceneObject> SavePoint;  // where a reset volume sends the item
   engine::Ref<engine::SceneObject> obTr;       // the save-point object

@@ -30,7 +30,8 @@ void IT_RecogibleObjectRandomSpawn::AlEmpezar() {
   if (!posicionarseAleatoriamente) return;
   OJ_Contenido* registro = contenido.get();
   if (!registro) {
-    engine::log::error(className() + " " + object().path() + ": asks for a spawn spot but the scene has no OJ_Contenido");
+    engine::log::error(className() + " " + object().path() +
+                       ": asks for a spawn spot but the scene has no OJ_Contenido");
     return;
   }
   OJ_Posicion* spot = registro->ObtenerPosicion_Elemento(grupo, object().path());

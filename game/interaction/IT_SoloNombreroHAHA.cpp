@@ -2,5 +2,6 @@
 
 #include "engine/scene/Registry.h"
 
-static const engine::ComponentClass<IT_SoloNombreroHAHA> registration("IT_SoloNombreroHAHA",
-                                                                      [](auto& c) { c.template base<IT_Interactivo>(); });
+static const engine::ComponentClass<IT_SoloNombreroHAHA> registration("IT_SoloNombreroHAHA", [](auto& c) {
+  c.template base<IT_Interactivo>();
+});

@@ -2,7 +2,8 @@
 
 #include "engine/scene/Registry.h"
 
-static const engine::ComponentClass<LeverControl_Item> registration("LeverControl_Item", [](auto& c) { c.template base<IT_Recogible>(); });
+static const engine::ComponentClass<LeverControl_Item> registration("LeverControl_Item",
+                                                                    [](auto& c) { c.template base<IT_Recogible>(); });
 
 void LeverControl_Item::onEnable() {
   VisibleParaMano = true;

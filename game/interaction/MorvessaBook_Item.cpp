@@ -2,7 +2,8 @@
 
 #include "engine/scene/Registry.h"
 
-static const engine::ComponentClass<MorvessaBook_Item> registration("MorvessaBook_Item", [](auto& c) { c.template base<IT_Recogible>(); });
+static const engine::ComponentClass<MorvessaBook_Item> registration("MorvessaBook_Item",
+                                                                    [](auto& c) { c.template base<IT_Recogible>(); });
 
 void MorvessaBook_Item::onEnable() {
   VisibleParaMano = true;

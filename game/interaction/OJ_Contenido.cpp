@@ -56,18 +56,30 @@ std::string OJ_Contenido::NombreGrupo(OJ_Posicion::Grupo grupo) {
 
 OJ_Contenido::Lista& OJ_Contenido::Libres(OJ_Posicion::Grupo grupo) {
   switch (grupo) {
-    case OJ_Posicion::Grupo::TamañoPequeño: return posiciones_tamaño_pequeño;
-    case OJ_Posicion::Grupo::TamañoGrande: return posiciones_tamaño_grande;
-    case OJ_Posicion::Grupo::TamañoMuyGrande: return posiciones_tamaño_muy_grande;
-    case OJ_Posicion::Grupo::Bateria: return posiciones_bateria;
-    case OJ_Posicion::Grupo::Screw: return Screw;
-    case OJ_Posicion::Grupo::Crank: return Crank;
-    case OJ_Posicion::Grupo::piece2: return piece2;
-    case OJ_Posicion::Grupo::piece4: return piece4;
-    case OJ_Posicion::Grupo::leverControl: return leverControl;
-    case OJ_Posicion::Grupo::Wire: return Wire;
-    case OJ_Posicion::Grupo::StartKey: return startKey;
-    case OJ_Posicion::Grupo::Note: return note;
+    case OJ_Posicion::Grupo::TamañoPequeño:
+      return posiciones_tamaño_pequeño;
+    case OJ_Posicion::Grupo::TamañoGrande:
+      return posiciones_tamaño_grande;
+    case OJ_Posicion::Grupo::TamañoMuyGrande:
+      return posiciones_tamaño_muy_grande;
+    case OJ_Posicion::Grupo::Bateria:
+      return posiciones_bateria;
+    case OJ_Posicion::Grupo::Screw:
+      return Screw;
+    case OJ_Posicion::Grupo::Crank:
+      return Crank;
+    case OJ_Posicion::Grupo::piece2:
+      return piece2;
+    case OJ_Posicion::Grupo::piece4:
+      return piece4;
+    case OJ_Posicion::Grupo::leverControl:
+      return leverControl;
+    case OJ_Posicion::Grupo::Wire:
+      return Wire;
+    case OJ_Posicion::Grupo::StartKey:
+      return startKey;
+    case OJ_Posicion::Grupo::Note:
+      return note;
   }
   // A group number outside the table (a broken field) has no spots.
   static Lista ninguna;
@@ -78,8 +90,8 @@ OJ_Contenido::Lista& OJ_Contenido::Libres(OJ_Posicion::Grupo grupo) {
 OJ_Posicion* OJ_Contenido::ObtenerPosicion_Elemento(OJ_Posicion::Grupo grupo, const std::string& quien) {
   OJ_Posicion* spot = tomar(Libres(grupo));
   if (!spot)
-    engine::log::error("OJ_Contenido " + object().path() + ": no free spawn spot left in group " +
-                       NombreGrupo(grupo) + para(quien) + "; it stays where the scene put it");
+    engine::log::error("OJ_Contenido " + object().path() + ": no free spawn spot left in group " + NombreGrupo(grupo) +
+                       para(quien) + "; it stays where the scene put it");
   return spot;
 }
 

@@ -5,8 +5,18 @@
 #include "game/interaction/IT_Recogible.h"
 
 static const engine::RegisterEnum<OJ_Posicion::Grupo> grupoNames({
-    "TamañoPequeño", "TamañoGrande", "TamañoMuyGrande", "Bateria", "Screw", "Crank",
-    "piece2", "piece4", "leverControl", "Wire", "StartKey", "Note",
+    "TamañoPequeño",
+    "TamañoGrande",
+    "TamañoMuyGrande",
+    "Bateria",
+    "Screw",
+    "Crank",
+    "piece2",
+    "piece4",
+    "leverControl",
+    "Wire",
+    "StartKey",
+    "Note",
 });
 
 static const engine::ComponentClass<OJ_Posicion> registration("OJ_Posicion", [](auto& c) {

@@ -2,7 +2,8 @@
 
 #include "engine/scene/Registry.h"
 
-static const engine::ComponentClass<TEVRA_StartKey> registration("TEVRA_StartKey", [](auto& c) { c.template base<IT_Recogible>(); });
+static const engine::ComponentClass<TEVRA_StartKey> registration("TEVRA_StartKey",
+                                                                 [](auto& c) { c.template base<IT_Recogible>(); });
 
 void TEVRA_StartKey::onEnable() {
   VisibleParaMano = true;

@@ -15,7 +15,8 @@ void HighlightSelectionResponse::OnSelect(engine::SceneObject& selection) {
   engine::Renderer* r = selection.getComponent<engine::Renderer>();
   if (!r) return;
   std::erase_if(propios_, [](const Propio& p) { return !p.renderer; });
-  const bool conocido = std::any_of(propios_.begin(), propios_.end(), [r](const Propio& p) { return p.renderer.get() == r; });
+  const bool conocido =
+      std::any_of(propios_.begin(), propios_.end(), [r](const Propio& p) { return p.renderer.get() == r; });
   if (!conocido) propios_.push_back({r, r->sharedMaterial()});
   r->setSharedMaterial(highlightMaterial);
 }

@@ -17,8 +17,8 @@ class SphereCast : public engine::Component {
   float SphereRadius = 0.3f;  // metres
   float maxDistance = 2.5f;   // metres
   int layerMask = -1;
-  float currentHitDistance = 0;  // the last sweep's floor hit, else maxDistance
-  engine::Ref<IT_Interactivo> ElementoEnVista2;  // the interactive object of the last hit, or none
+  float currentHitDistance = 0;                                 // the last sweep's floor hit, else maxDistance
+  engine::Ref<IT_Interactivo> ElementoEnVista2;                 // the interactive object of the last hit, or none
   std::vector<engine::Ref<engine::SceneObject>> floatingUIsGO;  // emptied every frame
 
   void update() override;

@@ -47,7 +47,8 @@ class Objetos : public EngineTest {
   int clipsCajon() {
     int n = 0;
     for (int i = 0; i < ST_Audio::kFuentes; ++i)
-      if (const engine::AudioSource* s = ST_Audio::audio->Fuente(i); s->isPlaying() && s->clip->name() == "cajon_abriendose")
+      if (const engine::AudioSource* s = ST_Audio::audio->Fuente(i);
+          s->isPlaying() && s->clip->name() == "cajon_abriendose")
         ++n;
     return n;
   }
@@ -120,7 +121,8 @@ TEST_F(Objetos, ASecondTapTurnsTheDrawerBackFromMidWayAndEachTapPlaysTheClip) {
   EXPECT_FALSE(d.cajonAbierto);
   std::vector<std::string> eventos;
   for (const auto& e : engine::Journal::entries()) eventos.push_back(e.event);
-  EXPECT_EQ(eventos, (std::vector<std::string>{std::string(Eventos::CajonAbierto), std::string(Eventos::CajonCerrado)}));
+  EXPECT_EQ(eventos,
+            (std::vector<std::string>{std::string(Eventos::CajonAbierto), std::string(Eventos::CajonCerrado)}));
 }
 
 TEST_F(Objetos, ASwitchedOffTapEventShowsNoHandAndIgnoresTapsUntilSwitchedOnAgain) {
@@ -168,7 +170,7 @@ TEST_F(Objetos, ALookOnlyObjectShowsItsTextAndATapWithinTheTimeoutStartsItAgain)
   step(30);
   EXPECT_EQ(pista(), "Un cuadro viejo.");
   s.Interaccionar(Accion::Recoger, true);  // a tap within the timeout, not tested against the prompt
-  step(45);                                 // 1.25 s after the first tap, 0.75 s after the second
+  step(45);                                // 1.25 s after the first tap, 0.75 s after the second
   EXPECT_FALSE(s.VisibleParaMano);
   step(20);
   EXPECT_TRUE(s.VisibleParaMano);
@@ -182,8 +184,10 @@ TEST_F(Objetos, KeyItemsLightTheirHandPrompt) {
   } casos[] = {
       {"DR_Llave", [](engine::SceneObject& o) -> IT_Recogible& { return o.addComponent<DR_Llave>(); }},
       {"TEVRA_StartKey", [](engine::SceneObject& o) -> IT_Recogible& { return o.addComponent<TEVRA_StartKey>(); }},
-      {"MorvessaBook_Item", [](engine::SceneObject& o) -> IT_Recogible& { return o.addComponent<MorvessaBook_Item>(); }},
-      {"LeverControl_Item", [](engine::SceneObject& o) -> IT_Recogible& { return o.addComponent<LeverControl_Item>(); }},
+      {"MorvessaBook_Item",
+       [](engine::SceneObject& o) -> IT_Recogible& { return o.addComponent<MorvessaBook_Item>(); }},
+      {"LeverControl_Item",
+       [](engine::SceneObject& o) -> IT_Recogible& { return o.addComponent<LeverControl_Item>(); }},
   };
   for (const auto& c : casos) {
     IT_Recogible& i = c.crear(make(c.nombre));

@@ -111,11 +111,16 @@ TEST_F(Recogible, EverySoundKindAlertsAndPlaysAsItsTableSays) {
     const char* clip;  // the clip names' prefix; null: no clip
     float volumen;
   } casos[] = {
-      {Tipo::SinSonido, false, nullptr, 0},   {Tipo::metall, true, "metall_", 0.25f},
-      {Tipo::keyMetall, true, "keyMetal_", 0.5f}, {Tipo::Sugar, true, nullptr, 0},
-      {Tipo::Card, true, nullptr, 0},         {Tipo::Wire, true, "wire_", 0.5f},
-      {Tipo::Screwdriver, true, "screwdriver_", 0.5f}, {Tipo::Shotgun, true, "shotgun_", 0.5f},
-      {Tipo::Lever, true, nullptr, 0},        {Tipo::pictPiece, true, "PictOueces_", 0.5f},
+      {Tipo::SinSonido, false, nullptr, 0},
+      {Tipo::metall, true, "metall_", 0.25f},
+      {Tipo::keyMetall, true, "keyMetal_", 0.5f},
+      {Tipo::Sugar, true, nullptr, 0},
+      {Tipo::Card, true, nullptr, 0},
+      {Tipo::Wire, true, "wire_", 0.5f},
+      {Tipo::Screwdriver, true, "screwdriver_", 0.5f},
+      {Tipo::Shotgun, true, "shotgun_", 0.5f},
+      {Tipo::Lever, true, nullptr, 0},
+      {Tipo::pictPiece, true, "PictOueces_", 0.5f},
       {Tipo::book, true, "book_", 0.5f},
   };
   for (const auto& c : casos) {
