@@ -66,6 +66,19 @@ void writeReport(const RunOptions& o, long frames, const engine::World& world) {
   if (!out) std::fprintf(stderr, "encierro: cannot write the report %s\n", o.reportFile.c_str());
 }
 
+// The scene file of --scene: a name from the build list, or a file given by its path inside the
+// content folder ("tests/ToqueMano.json"), which may not lead out of it; a file elsewhere is named
+// explicitly, by an absolute path or one that starts with "./" or "../".
+std::string sceneArgument(const std::string& arg, const engine::BuildList& build) {
+  namespace fs = std::filesystem;
+  if (build.indexOf(arg) >= 0) return arg;
+  if (arg.starts_with("/") || arg.starts_with("./") || arg.starts_with("../")) return fs::absolute(arg).lexically_normal().string();
+  const fs::path inside = fs::path(arg).lexically_normal();
+  if (inside.empty() || inside.is_absolute() || *inside.begin() == "..")
+    throw engine::ContentError("the scene \"" + arg + "\" is not inside the content folder");
+  return arg;
+}
+
 // A fresh profile for a headless run, removed at the end, so that nothing left by an earlier run
 // changes this one.
 struct TemporaryProfile {
@@ -195,7 +208,8 @@ int run(const RunOptions& o) {
   } else if (o.headless) {
     Application::useProfile(temporary.path);
   }
-  StoredSettings::open(Application::configPath() + "/settings.json");
+  const std::string config = Application::configPath();
+  StoredSettings::open(config.empty() ? std::string() : config + "/settings.json");
   if (o.seed) {
     Random::seed(*o.seed);
   } else if (o.headless) {
@@ -216,7 +230,7 @@ int run(const RunOptions& o) {
     }
     world.setBuildList(BuildList::load(Assets::contentRoot()));
     if (o.level) applyStoredLevel(*o.level);
-    world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : o.scene);
+    world.loadSceneNow(o.scene.empty() ? world.buildList().names.front() : sceneArgument(o.scene, world.buildList()));
     if (o.difficulty) applyDifficulty(*o.difficulty);
 
     if (!o.inputFile.empty()) Input::playScript(InputScript::load(o.inputFile));

@@ -4,19 +4,25 @@
 //   - 1,000 path queries between fixed random points on both storeys (and, with partial:1, from
 //     them to an unreachable platform; the module then finds the reachable point nearest the
 //     target, Detour stops at the polygon its search entered nearest it),
-//   - one frame of 20 walking agents (the module: the Navigation subsystem's agent pass over
-//     NavAgent components; Detour: dtCrowd::update with the same agents).
+//   - one frame of 50 walking agents (the module: the Navigation subsystem's agent pass over
+//     NavAgent components; Detour: the same stepping written by hand on dtPathCorridor,
+//     dtLocalBoundary and dtObstacleAvoidanceQuery, and dtCrowd::update with the same agents).
 // Both sides use the same voxel, tile and agent settings.
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
+#include <DetourPathCorridor.h>
+#include <DetourLocalBoundary.h>
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -37,7 +43,7 @@ namespace {
 using engine::Vec3;
 
 constexpr int kQueries = 1000;
-constexpr int kAgents = 20;
+constexpr int kAgents = 50;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerLeg = 600;  // agents turn back every 10 s so that they keep walking
 
@@ -402,6 +408,174 @@ void AgentsModule(benchmark::State& state) {
   std::filesystem::remove_all(profile, ec);
 }
 BENCHMARK(AgentsModule)->Unit(benchmark::kMicrosecond);
+
+// The module's stepping written straight on Detour, as a program without the engine would: steer
+// toward the next of a few corners looked ahead, brake to stop at the end, sample a velocity among
+// the six nearest others and the walls, push overlaps apart, then slide along the corridor.
+struct RawAgent {
+  dtPathCorridor corridor;
+  dtLocalBoundary boundary;
+  float pos[3] = {}, vel[3] = {}, desired[3] = {}, chosen[3] = {}, next[3] = {}, push[3] = {};
+  float toGo = 0;
+  bool hasPath = false;
+};
+
+void rawPlan(RawAgent& a, const Raw& raw, const dtQueryFilter& filter, const Vec3& target) {
+  const float ext[3] = {2, 2, 2};
+  dtPolyRef endRef = 0;
+  float end[3];
+  raw.query->findNearestPoly(&target.x, ext, &filter, &endRef, end);
+  if (!endRef) return;
+  dtPolyRef path[256];
+  int n = 0;
+  raw.query->findPath(a.corridor.getFirstPoly(), endRef, a.pos, end, &filter, path, &n, 256);
+  if (n == 0) return;
+  float last[3];
+  dtVcopy(last, end);
+  if (path[n - 1] != endRef) raw.query->closestPointOnPoly(path[n - 1], end, last, nullptr);
+  a.corridor.reset(a.corridor.getFirstPoly(), a.pos);
+  a.corridor.setCorridor(last, path, n);
+  a.hasPath = true;
+}
+
+void rawStep(std::vector<RawAgent>& agents, const Raw& raw, dtObstacleAvoidanceQuery& avoid,
+             const dtObstacleAvoidanceParams& params, const dtQueryFilter& filter, float dt) {
+  constexpr float kRadius = 0.5f, kHeight = 2, kSpeed = 3.5f, kAcceleration = 8, kRange = 12 * kRadius;
+  constexpr int kCorners = 4;
+  for (auto& a : agents) {
+    dtVset(a.desired, 0, 0, 0);
+    a.toGo = 0;
+    if (!a.hasPath) continue;
+    float corners[kCorners * 3];
+    unsigned char flags[kCorners];
+    dtPolyRef refs[kCorners];
+    const int n = a.corridor.findCorners(corners, flags, refs, kCorners, raw.query, &filter);
+    if (n == 0) continue;
+    float from[3];
+    dtVcopy(from, a.pos);
+    for (int i = 0; i < n; ++i) {
+      a.toGo += dtVdist(from, corners + 3 * i);
+      dtVcopy(from, corners + 3 * i);
+    }
+    float dir[3] = {corners[0] - a.pos[0], 0, corners[2] - a.pos[2]};
+    const float len = dtVlen(dir);
+    if (a.toGo <= 1e-3f || len < 1e-5f) continue;
+    const float speed = std::min(kSpeed, std::sqrt(2 * kAcceleration * a.toGo));
+    dtVscale(a.desired, dir, speed / len);
+  }
+  std::vector<std::pair<float, std::size_t>> near;
+  for (std::size_t i = 0; i < agents.size(); ++i) {
+    RawAgent& a = agents[i];
+    dtVcopy(a.chosen, a.desired);
+    if (dtVlenSqr(a.desired) < 1e-8f) continue;
+    near.clear();
+    for (std::size_t j = 0; j < agents.size(); ++j) {
+      if (j == i || std::abs(agents[j].pos[1] - a.pos[1]) > kHeight) continue;
+      const float d = dtVdist2D(a.pos, agents[j].pos);
+      if (d < kRange) near.emplace_back(d, j);
+    }
+    if (near.empty()) continue;
+    std::stable_sort(near.begin(), near.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    if (near.size() > 6) near.resize(6);
+    if (dtVdist(a.pos, a.boundary.getCenter()) > 0.25f * kRange || !a.boundary.isValid(raw.query, &filter))
+      a.boundary.update(a.corridor.getFirstPoly(), a.pos, kRange, raw.query, &filter);
+    avoid.reset();
+    for (const auto& n : near) avoid.addCircle(agents[n.second].pos, kRadius, agents[n.second].vel, agents[n.second].desired);
+    for (int k = 0; k < a.boundary.getSegmentCount(); ++k) {
+      const float* seg = a.boundary.getSegment(k);
+      if (dtTriArea2D(a.pos, seg, seg + 3) < 0.0f) continue;
+      avoid.addSegment(seg, seg + 3);
+    }
+    avoid.sampleVelocityAdaptive(a.pos, kRadius, kSpeed, a.vel, a.desired, a.chosen, &params, nullptr);
+  }
+  for (auto& a : agents) {
+    if (a.hasPath && a.toGo <= 1e-3f) {
+      dtVset(a.vel, 0, 0, 0);
+    } else {
+      float dv[3];
+      dtVsub(dv, a.chosen, a.vel);
+      const float l = dtVlen(dv), most = kAcceleration * dt;
+      if (l > most) dtVscale(dv, dv, most / l);
+      dtVadd(a.vel, a.vel, dv);
+    }
+    a.vel[1] = 0;
+    float step[3];
+    dtVscale(step, a.vel, dt);
+    const float sl = dtVlen(step);
+    if (a.hasPath && sl > a.toGo && sl > 0) dtVscale(step, step, std::max(0.0f, a.toGo) / sl);
+    dtVadd(a.next, a.pos, step);
+  }
+  for (int pass = 0; pass < 4; ++pass) {
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+      RawAgent& a = agents[i];
+      dtVset(a.push, 0, 0, 0);
+      int count = 0;
+      for (std::size_t j = 0; j < agents.size(); ++j) {
+        if (j == i || std::abs(agents[j].next[1] - a.next[1]) > kHeight) continue;
+        float diff[3] = {a.next[0] - agents[j].next[0], 0, a.next[2] - agents[j].next[2]};
+        const float d2 = dtVlenSqr(diff);
+        if (d2 > 4 * kRadius * kRadius) continue;
+        const float d = std::sqrt(d2);
+        if (d < 1e-4f) {
+          dtVset(diff, i > j ? -1.0f : 1.0f, 0, 0);
+          dtVmad(a.push, a.push, diff, 0.01f);
+        } else {
+          dtVmad(a.push, a.push, diff, (2 * kRadius - d) * 0.5f * 0.7f / d);
+        }
+        ++count;
+      }
+      if (count) dtVscale(a.push, a.push, 1.0f / static_cast<float>(count));
+    }
+    for (auto& a : agents) dtVadd(a.next, a.next, a.push);
+  }
+  for (auto& a : agents) {
+    if (dtVdist(a.next, a.pos) < 1e-6f) continue;
+    a.corridor.movePosition(a.next, raw.query, &filter);
+    dtVcopy(a.pos, a.corridor.getPos());
+  }
+}
+
+void AgentsRawDetour(benchmark::State& state) {
+  static const auto raw = rawBake(geometry());
+  const auto& ends = agentEnds();
+  dtQueryFilter filter;
+  dtObstacleAvoidanceParams params{};
+  params.velBias = 0.4f;
+  params.weightDesVel = 2.0f;
+  params.weightCurVel = 0.75f;
+  params.weightSide = 0.75f;
+  params.weightToi = 2.5f;
+  params.horizTime = 2.5f;
+  params.gridSize = 33;
+  params.adaptiveDivs = 7;
+  params.adaptiveRings = 2;
+  params.adaptiveDepth = 5;
+  dtObstacleAvoidanceQuery* avoid = dtAllocObstacleAvoidanceQuery();
+  avoid->init(6, 8);
+  std::vector<RawAgent> agents(kAgents);
+  const float ext[3] = {2, 2, 2};
+  for (int i = 0; i < kAgents; ++i) {
+    RawAgent& a = agents[static_cast<std::size_t>(i)];
+    a.corridor.init(256);
+    dtPolyRef ref = 0;
+    raw->query->findNearestPoly(&ends[static_cast<std::size_t>(2 * i)].x, ext, &filter, &ref, a.pos);
+    a.corridor.reset(ref, a.pos);
+    rawPlan(a, *raw, filter, ends[static_cast<std::size_t>(2 * i + 1)]);
+  }
+  int frame = 0;
+  for (auto _ : state) {
+    rawStep(agents, *raw, *avoid, params, filter, kFrame);
+    if (++frame % kFramesPerLeg == 0) {
+      state.PauseTiming();
+      const int leg = frame / kFramesPerLeg;
+      for (int i = 0; i < kAgents; ++i)
+        rawPlan(agents[static_cast<std::size_t>(i)], *raw, filter, ends[static_cast<std::size_t>(2 * i + (leg + 1) % 2)]);
+      state.ResumeTiming();
+    }
+  }
+  dtFreeObstacleAvoidanceQuery(avoid);
+}
+BENCHMARK(AgentsRawDetour)->Unit(benchmark::kMicrosecond);
 
 void AgentsDetour(benchmark::State& state) {
   static const auto raw = rawBake(geometry());

@@ -1,10 +1,14 @@
-// The physics module against plain Bullet on the same scenes: stepping 500 dynamic boxes among
-// 2,000 static colliders at 50 Hz, and 10,000 rays a frame in a room of 200 colliders. The engine
-// side goes through scene objects, components and the Physics facade; the Bullet side builds the
-// same objects by hand with the same world settings.
+// The physics module against plain Bullet on the same scenes: stepping 1,000 dynamic boxes falling
+// onto a floor at 50 Hz, and 10,000 rays a frame in a room of 200 colliders. The engine side goes
+// through scene objects, components and the Physics facade; the Bullet side builds the same objects
+// by hand with the same world settings, the engine's default damping and the same pair filtering,
+// so both simulate the same motion: the final poses are compared (counter max_position_difference,
+// and the run fails when they part).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -30,15 +34,38 @@ struct BoxSpec {
   engine::Vec3 position, size;
 };
 
-// 2,000 pillars on a 50 x 40 grid and a floor; 500 crates in a 10 x 5 x 10 block above the middle.
+// A floor and 1,000 crates in a 10 x 10 x 10 block above it.
 void stepScene(std::vector<BoxSpec>& statics, std::vector<BoxSpec>& dynamics) {
   statics.push_back({{0, -0.5f, 0}, {120, 1, 120}});
-  for (int i = 0; i < 50 && statics.size() < 2000; ++i)
-    for (int j = 0; j < 40 && statics.size() < 2000; ++j)
-      statics.push_back({{-50 + 2.0f * i + 0.5f, 1.5f, -40 + 2.0f * j + 0.5f}, {0.6f, 3, 0.6f}});
   for (int x = 0; x < 10; ++x)
-    for (int y = 0; y < 5; ++y)
-      for (int z = 0; z < 10; ++z) dynamics.push_back({{-7.5f + 1.5f * x, 4 + 1.5f * y, -7.5f + 1.5f * z}, {1, 1, 1}});
+    for (int y = 0; y < 10; ++y)
+      for (int z = 0; z < 10; ++z) dynamics.push_back({{-7.5f + 1.5f * x, 1 + 1.5f * y, -7.5f + 1.5f * z}, {1, 1, 1}});
+}
+
+// The engine's defaults for a RigidBody, as Bullet damping (a fraction lost per second).
+float dampingOf(float rate) { return 1.0f - std::exp(-rate); }
+
+// Final poses of the two sides, for the check that both simulated the same motion.
+std::vector<engine::Vec3>& enginePoses() {
+  static std::vector<engine::Vec3> poses;
+  return poses;
+}
+std::vector<engine::Vec3>& bulletPoses() {
+  static std::vector<engine::Vec3> poses;
+  return poses;
+}
+void comparePoses(benchmark::State& state) {
+  const auto& a = enginePoses();
+  const auto& b = bulletPoses();
+  if (a.empty() || b.empty()) return;
+  if (a.size() != b.size()) {
+    state.SkipWithError("the two sides hold different numbers of bodies");
+    return;
+  }
+  float worst = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, glm::distance(a[i], b[i]));
+  state.counters["max_position_difference"] = worst;
+  if (worst > 1e-3f) state.SkipWithError("the engine and Bullet simulated different motion");
 }
 
 // A 20 x 4 x 20 room: floor, ceiling, four walls and 194 crates and posts inside.
@@ -96,10 +123,14 @@ struct EngineScene {
     o.transform().setPosition(b.position);
     o.setStatic(!dynamic);
     o.addComponent<engine::BoxCollider>().size = b.size;
-    if (dynamic) o.addComponent<engine::RigidBody>();
+    if (dynamic) {
+      o.addComponent<engine::RigidBody>();
+      bodies.push_back(&o);
+    }
     return o;
   }
   std::filesystem::path profile;
+  std::vector<engine::SceneObject*> bodies;
   std::unique_ptr<engine::World> world;
 };
 
@@ -115,6 +146,8 @@ void EngineStep(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 0; i < kStepsPerRun; ++i) scene->world->runFrame(kStep);
     state.PauseTiming();
+    enginePoses().clear();
+    for (engine::SceneObject* o : scene->bodies) enginePoses().push_back(o->transform().position());
     scene.reset();
     state.ResumeTiming();
   }
@@ -164,11 +197,21 @@ void EngineRays(benchmark::State& state) {
 
 // ---- plain Bullet
 
+// The pairs the engine lets Bullet look at: at least one dynamic side (there are no triggers here).
+struct DynamicPairs final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
+    const auto* b = static_cast<btCollisionObject*>(p1->m_clientObject);
+    return !a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject();
+  }
+};
+
 struct BulletScene {
   BulletScene() {
     world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(btVector3(0, -9.81f, 0));
     world->setForceUpdateAllAabbs(false);
+    world->getPairCache()->setOverlapFilterCallback(&filter);
   }
   ~BulletScene() {
     for (auto& b : bodies) world->removeRigidBody(b.get());
@@ -182,6 +225,9 @@ struct BulletScene {
       shape->calculateLocalInertia(1, inertia);
       btRigidBody::btRigidBodyConstructionInfo ci(1, nullptr, shape.get(), inertia);
       ci.m_startWorldTransform = pose;
+      const engine::RigidBody defaults;
+      ci.m_linearDamping = dampingOf(defaults.drag);
+      ci.m_angularDamping = dampingOf(defaults.angularDrag);
       bodies.push_back(std::make_unique<btRigidBody>(ci));
       world->addRigidBody(bodies.back().get());
     } else {
@@ -199,6 +245,7 @@ struct BulletScene {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
+  DynamicPairs filter;
   std::unique_ptr<btDiscreteDynamicsWorld> world;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
@@ -220,10 +267,16 @@ void BulletStep(benchmark::State& state) {
       for (auto& b : scene->bodies) benchmark::DoNotOptimize(b->getWorldTransform().getOrigin().x());
     }
     state.PauseTiming();
+    bulletPoses().clear();
+    for (auto& b : scene->bodies) {
+      const btVector3& p = b->getWorldTransform().getOrigin();
+      bulletPoses().push_back({p.x(), p.y(), p.z()});
+    }
     scene.reset();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kStepsPerRun);  // items: world steps
+  comparePoses(state);
 }
 
 void BulletRays(benchmark::State& state) {

@@ -1,13 +1,17 @@
 // Frame time of a 1,000-box scene at 1280 x 720 drawn by the engine (culling, sorting, lights,
 // the 3-D image, the UI pass and the presented picture), next to a bare OpenGL loop drawing the
-// same boxes with the same shader straight into the window. Both end every frame with glFinish so
-// that the software rasteriser's work is inside the measurement.
+// same boxes with the same shader into a frame buffer of its own and presenting it as the engine
+// does (a blit onto the window, then the swap): once with a draw call per box, once with a single
+// instanced draw. Both end every frame with glFinish so that the software rasteriser's work is
+// inside the measurement. Only quality levels at full resolution (4 and 5) draw the same pixels
+// as the bare loop; the lower ones are there to show what the resolution scale buys.
 //
 //   SDL_VIDEODRIVER=offscreen build/release/bench/render/bench_render
 #include <benchmark/benchmark.h>
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
+#include <SDL.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -92,7 +96,7 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["drawn"] = Graphics::lastFrame().objectsDrawn;
   if (const char* shot = std::getenv("BENCH_SCREENSHOT")) Window::saveScreenshot(shot);
 }
-BENCHMARK(BM_EngineFrame)->Arg(5)->Arg(3)->Arg(0)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineFrame)->Arg(5)->Arg(4)->Arg(3)->Arg(0)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::string readContent(const std::string& key) {
   std::ifstream in(Assets::path(key));
@@ -109,8 +113,10 @@ GLuint compile(GLenum stage, const std::string& text) {
   return s;
 }
 
-// The same boxes, shader, light and view, drawn with nothing but GL calls.
+// The same boxes, shader, light and view, drawn with nothing but GL calls; instanced:1 draws them
+// all with one call, taking the model and normal matrices from a per-instance buffer.
 void BM_BareGlLoop(benchmark::State& state) {
+  const bool instanced = state.range(0) != 0;
   if (!openWindow()) {
     state.SkipWithError("no OpenGL context");
     return;
@@ -121,7 +127,26 @@ void BM_BareGlLoop(benchmark::State& state) {
   fragment.replace(fragment.find("#include \"Internal/Lighting.glsl\""), 33, lighting);
   const std::string header = "#version 330 core\n";
   const GLuint program = glCreateProgram();
-  glAttachShader(program, compile(GL_VERTEX_SHADER, header + readContent("shaders/Standard.vert")));
+  // The stock vertex shader takes its matrices per instance: the loop with a draw per box reads
+  // them from uniforms instead, as a program without instancing would.
+  std::string vertex = readContent("shaders/Standard.vert");
+  const auto swap = [&vertex](const std::string& from, const std::string& to) {
+    if (const auto at = vertex.find(from); at != std::string::npos) vertex.replace(at, from.size(), to);
+  };
+  if (instanced) {
+    swap("uniform mat4 uModel;", "layout(location = 4) in mat4 aModel;");
+    swap("uniform mat3 uNormalMatrix;", "layout(location = 8) in mat3 aNormalMatrix;");
+    swap("uModel *", "aModel *");
+    swap("uNormalMatrix *", "aNormalMatrix *");
+  } else {
+    swap("layout(location = 4) in mat4 aModel;", "uniform mat4 aModel;");
+    swap("layout(location = 8) in mat3 aNormalMatrix;", "uniform mat3 aNormalMatrix;");
+    swap("uniform mat4 uModel;", "uniform mat4 aModel;");
+    swap("uniform mat3 uNormalMatrix;", "uniform mat3 aNormalMatrix;");
+    swap("uModel *", "aModel *");
+    swap("uNormalMatrix *", "aNormalMatrix *");
+  }
+  glAttachShader(program, compile(GL_VERTEX_SHADER, header + vertex));
   glAttachShader(program, compile(GL_FRAGMENT_SHADER, header + fragment));
   glBindAttribLocation(program, 0, "aPosition");
   glBindAttribLocation(program, 1, "aNormal");
@@ -182,6 +207,26 @@ void BM_BareGlLoop(benchmark::State& state) {
   for (int i = 0; i < kSide * kSide * kSide; ++i) models.push_back(glm::translate(Mat4(1), boxPosition(i)));
   const glm::mat3 normal(1);
   const auto at = [program](const char* n) { return glGetUniformLocation(program, n); };
+  GLuint instances = 0;
+  if (instanced) {
+    std::vector<float> perInstance;
+    for (const Mat4& m : models) {
+      perInstance.insert(perInstance.end(), glm::value_ptr(m), glm::value_ptr(m) + 16);
+      perInstance.insert(perInstance.end(), glm::value_ptr(normal), glm::value_ptr(normal) + 9);
+    }
+    glGenBuffers(1, &instances);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(perInstance.size() * 4), perInstance.data(), GL_STREAM_DRAW);
+    constexpr GLsizei stride = 25 * 4;
+    for (GLuint k = 0; k < 7; ++k) {
+      const GLuint loc = 4 + k;
+      glEnableVertexAttribArray(loc);
+      const std::size_t offset = k < 4 ? 16 * k : 64 + 12 * (k - 4);
+      glVertexAttribPointer(loc, k < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+      glVertexAttribDivisor(loc, 1);
+    }
+  }
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
 
   const auto frame = [&] {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -203,13 +248,34 @@ void BM_BareGlLoop(benchmark::State& state) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, white);
     glUniform1i(at("_MainTex"), 0);
-    const GLint model = at("uModel"), normalMatrix = at("uNormalMatrix");
     glBindVertexArray(vao);
-    for (const Mat4& m : models) {
-      glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
-      glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+    const auto count = static_cast<GLsizei>(mesh->indices.size());
+    if (instanced) {
+      // The matrices change every frame in a game: upload them again, as the engine does.
+      glBindBuffer(GL_ARRAY_BUFFER, instances);
+      std::vector<float> perInstance;
+      perInstance.reserve(models.size() * 25);
+      for (const Mat4& m : models) {
+        perInstance.insert(perInstance.end(), glm::value_ptr(m), glm::value_ptr(m) + 16);
+        perInstance.insert(perInstance.end(), glm::value_ptr(normal), glm::value_ptr(normal) + 9);
+      }
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(perInstance.size() * 4), perInstance.data(), GL_STREAM_DRAW);
+      glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(models.size()));
+    } else {
+      const GLint model = at("aModel"), normalMatrix = at("aNormalMatrix");
+      for (const Mat4& m : models) {
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
+        glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+      }
     }
+    glBindVertexArray(0);
+    // Presented as the engine presents: the picture blitted onto the window, then the swap.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (window) SDL_GL_SwapWindow(window);
     glFinish();
   };
   frame();
@@ -217,6 +283,7 @@ void BM_BareGlLoop(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   glDeleteBuffers(1, &vbo);
   glDeleteBuffers(1, &ibo);
+  if (instances) glDeleteBuffers(1, &instances);
   glDeleteVertexArrays(1, &vao);
   glDeleteTextures(1, &white);
   glDeleteProgram(program);
@@ -225,7 +292,7 @@ void BM_BareGlLoop(benchmark::State& state) {
   glDeleteTextures(1, &colour);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
-BENCHMARK(BM_BareGlLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareGlLoop)->ArgName("instanced")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "engine/app/Application.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,18 +32,44 @@ AppState& app() {
   return s;
 }
 
+// Problems are reported once per folder, not at every call.
+void reportOnce(const std::string& folder, const std::string& message) {
+  static std::set<std::string> reported;
+  if (reported.insert(folder).second) log::error(message);
+}
+
+// The XDG folder, or the one below HOME; empty when neither is set (there is no shared fallback:
+// a folder such as /tmp is open to every user of the machine).
 std::string xdgFolder(const char* variable, const char* fallbackBelowHome) {
   if (const char* v = std::getenv(variable); v && *v == '/') return v;
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : "/tmp") + "/" + fallbackBelowHome;
+  if (!home || *home != '/') {
+    reportOnce(variable, std::string("neither ") + variable + " nor HOME names a folder: nothing is saved in this run");
+    return {};
+  }
+  return std::string(home) + "/" + fallbackBelowHome;
 }
 
-// Makes the folder when missing; a folder that cannot be made is reported once, not at every call.
+// Makes the folder when missing. It must be the user's own and not writable by others, or anyone
+// could plant files or links in it: otherwise it is refused (empty), with one message.
 std::string ensure(const std::string& folder) {
-  static std::set<std::string> reported;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec && reported.insert(folder).second) log::error("cannot make the folder " + folder + ": " + ec.message());
+  if (ec) {
+    reportOnce(folder, "cannot make the folder " + folder + ": " + ec.message());
+    return folder;
+  }
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    reportOnce(folder, "the folder " + folder + " cannot be used: it is not a folder");
+    return {};
+  }
+  if (st.st_uid != ::geteuid() || (st.st_mode & S_IWOTH)) {
+    reportOnce(folder, "the folder " + folder + " is not used: it " +
+                           (st.st_uid != ::geteuid() ? "belongs to another user" : "is writable by every user") +
+                           "; nothing is saved in this run");
+    return {};
+  }
   return folder;
 }
 }  // namespace
@@ -54,12 +82,14 @@ const std::string& Application::profile() { return app().profile; }
 
 std::string Application::dataPath() {
   if (!app().profile.empty()) return ensure(app().profile + "/data");
-  return ensure(xdgFolder("XDG_DATA_HOME", ".local/share") + "/encierro");
+  const std::string base = xdgFolder("XDG_DATA_HOME", ".local/share");
+  return base.empty() ? base : ensure(base + "/encierro");
 }
 
 std::string Application::configPath() {
   if (!app().profile.empty()) return ensure(app().profile + "/config");
-  return ensure(xdgFolder("XDG_CONFIG_HOME", ".config") + "/encierro");
+  const std::string base = xdgFolder("XDG_CONFIG_HOME", ".config");
+  return base.empty() ? base : ensure(base + "/encierro");
 }
 
 const std::string& Application::version() {

@@ -13,7 +13,9 @@ class Application {
   static void setHeadless(bool headless);
 
   // The application's own folders: the data folder under the XDG data home and the config folder
-  // under the XDG config home, or both under one profile folder. Made on first use.
+  // under the XDG config home, or both under one profile folder. Made on first use. Empty when
+  // there is none to use (no HOME, or a folder of another user or writable by everyone; reported
+  // once): nothing is then saved.
   static std::string dataPath();
   static std::string configPath();
   static void useProfile(const std::string& profileFolder);  // empty: the XDG folders

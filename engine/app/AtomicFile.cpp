@@ -1,20 +1,63 @@
 #include "engine/app/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace engine {
+namespace {
+// A name no other writer uses: this process, a count of its writes, and a random part for the
+// processes that reuse a number. Two instances saving one key each write their own file, and the
+// last rename wins whole.
+std::string temporaryName(const std::string& path) {
+  static std::atomic<unsigned> count{0};
+  static const unsigned salt = std::random_device{}();
+  char suffix[64];
+  std::snprintf(suffix, sizeof suffix, ".%ld.%u.%08x.tmp", static_cast<long>(::getpid()), count.fetch_add(1), salt);
+  return path + suffix;
+}
+
+// Leftovers of saves stopped between their temporary file and the rename (a crash, a kill): the
+// fixed name older builds used, and the names of writers that no longer run. A running writer's
+// file is never touched.
+void removeLeftovers(const std::filesystem::path& target) {
+  const std::string base = target.filename().string();
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    bool stale = name == base + ".tmp";
+    if (!stale && name.size() > base.size() + 5 && name.starts_with(base + ".") && name.ends_with(".tmp")) {
+      const char* pid = name.c_str() + base.size() + 1;
+      char* after = nullptr;
+      const long number = std::strtol(pid, &after, 10);
+      stale = after != pid && *after == '.' && number > 0 && ::kill(static_cast<pid_t>(number), 0) != 0 && errno == ESRCH;
+    }
+    if (stale) ::unlink(it->path().c_str());
+  }
+}
+}  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
   std::error_code ec;
   const std::filesystem::path target(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-  const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Made afresh, never opened through a link someone planted, never shared with another writer.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temp = temporaryName(path);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     error = temp + ": " + std::strerror(errno);
     return false;
@@ -45,6 +88,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     ::unlink(temp.c_str());
     return false;
   }
+  removeLeftovers(target);
   // The rename itself is made durable by flushing the folder; the old file was safe either way.
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
   if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {

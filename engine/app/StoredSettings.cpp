@@ -1,15 +1,18 @@
 #include "engine/app/StoredSettings.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/AtomicFile.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -19,48 +22,111 @@ struct Store {
   std::map<std::string, Entry> values;
   std::string path;
   bool dirty = false;
+  // The file there could not be read or kept aside: it is never written over, so that nothing
+  // in it is lost; the run keeps its settings in memory.
+  bool keepFile = false;
 };
 Store& store() {
   static Store s;
   return s;
 }
 
+std::string quoted(const std::string& key) {
+  constexpr std::size_t kLimit = 200;
+  return "\"" + (key.size() <= kLimit ? key : key.substr(0, kLimit) + "...") + "\"";
+}
+
+// One value of the file, or nothing when its type cannot hold it (a whole number beyond int, a
+// number beyond float, true/false, null, a list...).
+std::optional<Entry> entryOf(const nlohmann::json& v, std::string& why) {
+  if (v.is_number_integer()) {
+    const bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
+                                             : v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+    if (fits) return Entry(static_cast<int>(v.get<long long>()));
+    why = "the whole number " + v.dump() + " is out of range";
+  } else if (v.is_number()) {
+    const double d = v.get<double>();
+    if (std::isfinite(d) && std::fabs(d) <= FLT_MAX) return Entry(static_cast<float>(d));
+    why = "the number " + v.dump() + " is out of range";
+  } else if (v.is_string()) {
+    return Entry(v.get<std::string>());
+  } else {
+    why = "neither a number nor a text";
+  }
+  return std::nullopt;
+}
+
+// Keeps an unusable file aside under ".bad"; when even that fails, the file stays where it is
+// and is never written over.
+void setAside(Store& s, const std::string& problem) {
+  const std::string aside = s.path + ".bad";
+  if (std::rename(s.path.c_str(), aside.c_str()) == 0) {
+    log::error("the stored settings in " + s.path + " cannot be used (" + problem + "); kept as " + aside +
+               ", starting from none");
+  } else {
+    s.keepFile = true;
+    log::error("the stored settings in " + s.path + " cannot be used (" + problem + ") nor kept aside (" +
+               std::strerror(errno) + "); starting from none, and this run's settings are not saved");
+  }
+}
+
 void readFile(Store& s) {
   s.values.clear();
   s.dirty = false;
-  if (s.path.empty() || !std::filesystem::exists(s.path)) return;
-  std::ifstream in(s.path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  s.keepFile = false;
+  if (s.path.empty()) return;
+  const FileRead file = FileRead::whole(s.path, FileRead::kSettings);
+  if (file.status == FileRead::Status::Missing) return;
+  if (file.status == FileRead::Status::Unreadable) {
+    s.keepFile = true;
+    log::error("the stored settings in " + s.path + " cannot be read (" + file.reason +
+               "); starting from none, and this run's settings are not saved over the file");
+    return;
+  }
+  if (file.status == FileRead::Status::TooLarge) {
+    setAside(s, "the file is " + file.reason);
+    return;
+  }
+  nlohmann::json j;
   try {
-    const auto j = nlohmann::json::parse(text.str());
-    if (!j.is_object()) throw std::runtime_error("the file does not hold an object");
-    std::map<std::string, Entry> values;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      const auto& v = it.value();
-      if (v.is_number_integer()) {
-        values[it.key()] = v.get<int>();
-      } else if (v.is_number()) {
-        values[it.key()] = v.get<float>();
-      } else if (v.is_string()) {
-        values[it.key()] = v.get<std::string>();
-      } else {
-        throw std::runtime_error("\"" + it.key() + "\" is neither a number nor a text");
-      }
-    }
-    s.values = std::move(values);
+    j = nlohmann::json::parse(file.bytes);
   } catch (const std::exception& e) {
-    // Kept aside so that nothing is lost, and the run goes on with no settings.
-    const std::string aside = s.path + ".bad";
-    std::error_code ec;
-    std::filesystem::rename(s.path, aside, ec);
-    log::error("the stored settings in " + s.path + " cannot be read (" + e.what() + "); kept as " + aside +
-               ", starting from none");
+    setAside(s, e.what());
+    return;
+  }
+  if (!j.is_object()) {
+    setAside(s, "the file does not hold an object");
+    return;
+  }
+  // A key that is damaged costs only itself: it keeps its default, and the next save leaves it out.
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    std::string why;
+    if (auto entry = entryOf(it.value(), why)) {
+      s.values[it.key()] = std::move(*entry);
+    } else {
+      log::warning("the stored setting " + quoted(it.key()) + " in " + s.path + " is left out: " + why);
+    }
+  }
+}
+
+// The file is JSON, which holds only valid UTF-8: a key or text that is not would make the writer
+// fail, and the file with it.
+bool validUtf8(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    return false;
   }
 }
 
 void set(const std::string& key, Entry value) {
   Store& s = store();
+  const std::string* text = std::get_if<std::string>(&value);
+  if (!validUtf8(key) || (text && !validUtf8(*text))) {
+    log::warning("the stored setting " + quoted(key) + " is left as it was: the file holds only UTF-8 text");
+    return;
+  }
   auto it = s.values.find(key);
   if (it != s.values.end() && it->second == value) return;
   s.values[key] = std::move(value);
@@ -124,6 +190,10 @@ void StoredSettings::removeAll() {
 void StoredSettings::save() {
   Store& s = store();
   if (!s.dirty || s.path.empty()) return;
+  if (s.keepFile) {
+    s.dirty = false;
+    return;
+  }
   nlohmann::json j = nlohmann::json::object();
   for (const auto& entry : s.values) std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
   std::string error;

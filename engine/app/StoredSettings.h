@@ -2,7 +2,12 @@
 // Stored settings: named integers, floats and texts kept between runs in one file in the user's
 // config folder. The file is written atomically (a temporary file, then a rename), and only when a
 // value has changed: at save(), at the end of any frame that changed something, and at quit.
-// An unreadable file is reported once, kept aside with a ".bad" suffix and treated as empty.
+// A file that is not JSON (or over 1 MiB) is reported once, kept aside with a ".bad" suffix and
+// treated as empty; a key whose value its type cannot hold (a whole number beyond int, a number
+// beyond float, anything but a number or a text) is left out with a warning naming it, and the
+// rest is kept. Something there that cannot be read at all (not a regular file, no permission),
+// or a broken file that cannot be moved aside, is reported and never written over: the run's
+// settings then stay in memory. Texts and keys must be UTF-8 (others are refused, with a warning).
 #include <string>
 
 namespace engine {

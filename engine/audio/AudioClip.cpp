@@ -9,6 +9,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
 #include "engine/audio/impl/OggVorbis.h"
+#include "engine/core/FileRead.h"
 #include "engine/scene/Data.h"
 
 namespace engine {
@@ -110,9 +111,9 @@ void AudioClip::loadData() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::decode(const std::string& name, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path + ": cannot be opened");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const FileRead file = FileRead::whole(path, FileRead::kMedia);
+  if (!file.ok()) throw ContentError(path + ": cannot be read (" + file.reason + ")");
+  const std::vector<std::uint8_t> bytes(file.bytes.begin(), file.bytes.end());
   const std::string ext = lowerExtension(path);
   PcmSound pcm;
   if (ext == ".wav")

@@ -198,15 +198,15 @@ namespace {
 const RegisterEnum<AudioRolloffMode> rolloffNames({"Logarithmic", "Linear"});
 const ComponentClass<AudioSource> registration("AudioSource", [](auto& c) {
   c.field("clip", &AudioSource::clip);
-  c.field("volume", &AudioSource::volume);
+  c.field("volume", &AudioSource::volume, Range::between(0, 1));
   c.field("pitch", &AudioSource::pitch);
   c.field("loop", &AudioSource::loop);
   c.field("mute", &AudioSource::mute);
   c.field("playOnAwake", &AudioSource::playOnAwake);
   c.field("spatialBlend", &AudioSource::spatialBlend);
   c.field("rolloffMode", &AudioSource::rolloffMode);
-  c.field("minDistance", &AudioSource::minDistance);
-  c.field("maxDistance", &AudioSource::maxDistance);
+  c.field("minDistance", &AudioSource::minDistance, Range::atLeast(0));
+  c.field("maxDistance", &AudioSource::maxDistance, Range::atLeast(0));
   c.field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
   c.operation("Play", &AudioSource::play);
   c.operation("Stop", &AudioSource::stop);

@@ -1,7 +1,8 @@
 #pragma once
 // Object: the base of everything a weak handle can point at (scene objects and components).
 // Ref<T>: a weak handle. It reads as empty once its target has been destroyed, so a stale reference
-// is detectable and never dangles. Copying a Ref is cheap (one shared counter).
+// is detectable and never dangles. Copying a Ref is cheap (one shared counter); reading it costs a
+// test of the shared token, no cast: the handle keeps its target's address as a T.
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -42,24 +43,20 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : token_(target ? static_cast<const Object*>(target)->token() : nullptr) {}
-  Ref(T& target) : token_(static_cast<const Object&>(target).token()) {}
+  Ref(T* target) : token_(target ? static_cast<const Object*>(target)->token() : nullptr), target_(target) {}
+  Ref(T& target) : token_(static_cast<const Object&>(target).token()), target_(&target) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : token_(other.token_) {}
+  Ref(const Ref<U>& other) : token_(other.token_), target_(other.get()) {}
 
-  T* get() const {
-    if (!token_ || !token_->target) return nullptr;
-    if constexpr (std::is_same_v<std::remove_cv_t<T>, Object>) {
-      return token_->target;
-    } else {
-      return dynamic_cast<T*>(token_->target);
-    }
-  }
+  T* get() const { return token_ && token_->target ? target_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool empty() const { return get() == nullptr; }
-  void reset() { token_.reset(); }
+  void reset() {
+    token_.reset();
+    target_ = nullptr;
+  }
 
   // Two handles are equal when they name the same target, or are both empty.
   template <class U>
@@ -80,6 +77,7 @@ class Ref {
   template <class U>
   friend class Ref;
   std::shared_ptr<Object::Token> token_;
+  T* target_ = nullptr;  // valid while the token's target lives
 };
 
 }  // namespace engine

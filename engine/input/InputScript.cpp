@@ -1,12 +1,17 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/scene/Data.h"
 
 namespace engine {
 namespace {
+
+// Positions and mouse moves are screen pixels: anything beyond this is no screen's, and would turn
+// the view or the pointer into infinities further on.
+constexpr double kMaxPixels = 100000;
 
 class EventReader {
  public:
@@ -20,14 +25,18 @@ class EventReader {
     for (const auto& key : node_.keys()) {
       bool known = false;
       for (const char* m : members) known = known || key == m;
-      if (!known) fail("unknown member \"" + key + "\"");
+      if (!known) fail("unknown member \"" + excerpt(key) + "\"");
     }
   }
   double number(const char* member) const {
     const DataNode n = node_[member];
     if (!n.valid()) fail(std::string("missing \"") + member + "\"");
     if (!n.isNumber()) fail(std::string("\"") + member + "\" must be a number, found " + n.kindName());
-    return n.asDouble();
+    try {
+      return n.asDouble();
+    } catch (const ContentError& e) {
+      fail(std::string("\"") + member + "\": " + e.what());
+    }
   }
   int whole(const char* member, int fallback, bool required) const {
     const DataNode n = node_[member];
@@ -36,7 +45,11 @@ class EventReader {
       return fallback;
     }
     if (!n.isInteger()) fail(std::string("\"") + member + "\" must be a whole number, found " + n.kindName());
-    return n.asInt();
+    try {
+      return n.asInt();
+    } catch (const ContentError& e) {
+      fail(std::string("\"") + member + "\": " + e.what());
+    }
   }
   bool flag(const char* member) const {
     const DataNode n = node_[member];
@@ -49,8 +62,12 @@ class EventReader {
     if (!n.isString()) fail(std::string("\"") + member + "\" must be a text, found " + n.kindName());
     return n.asString();
   }
-  Vec2 point(const char* x, const char* y) const {
-    return {static_cast<float>(number(x)), static_cast<float>(number(y))};
+  Vec2 point(const char* x, const char* y) const { return {pixels(x), pixels(y)}; }
+  float pixels(const char* member) const {
+    const double v = number(member);
+    if (!(std::fabs(v) <= kMaxPixels))
+      fail(std::string("\"") + member + "\" must be from -100000 to 100000 pixels, found " + node_[member].dump());
+    return static_cast<float>(v);
   }
 
   TimedInputEvent read() const {
@@ -66,7 +83,7 @@ class EventReader {
       allowOnly({"t", "key", "down"});
       const std::string name = text("key");
       const Key k = keyFromName(name);
-      if (k == Key::None) fail("unknown key \"" + name + "\"");
+      if (k == Key::None) fail("unknown key \"" + excerpt(name) + "\"");
       e = InputEvent::keyEvent(k, flag("down"));
     } else if (node_.has("mouse")) {
       const std::string what = text("mouse");
@@ -82,7 +99,7 @@ class EventReader {
         if (button < 0 || button > 2) fail("\"button\" must be 0, 1 or 2");
         e = InputEvent::mouseButton(button, what == "down");
       } else {
-        fail("unknown mouse event \"" + what + "\" (move, delta, down or up)");
+        fail("unknown mouse event \"" + excerpt(what) + "\" (move, delta, down or up)");
       }
     } else if (node_.has("touch")) {
       const std::string what = text("touch");
@@ -99,7 +116,7 @@ class EventReader {
           e.hasPosition = true;
         }
       } else {
-        fail("unknown touch event \"" + what + "\" (down, move or up)");
+        fail("unknown touch event \"" + excerpt(what) + "\" (down, move or up)");
       }
     } else {
       allowOnly({"t", "text"});
@@ -120,7 +137,7 @@ InputScript InputScript::parse(const DataDocument& doc, const std::string& name)
   const DataNode root = doc.root();
   if (!root.isObject() || !root.has("events")) throw ContentError(name + ": expected an object with \"events\"");
   for (const auto& key : root.keys())
-    if (key != "events") throw ContentError(name + ": unknown member \"" + key + "\"");
+    if (key != "events") throw ContentError(name + ": unknown member \"" + excerpt(key) + "\"");
   const DataNode events = root["events"];
   if (!events.isArray()) throw ContentError(name + ": \"events\" must be an array");
   InputScript script;

@@ -11,9 +11,9 @@ const RegisterEnum<NavObstacle::Shape> shapeNames({"Box", "Capsule"});
 const ComponentClass<NavObstacle> registration("NavObstacle", [](auto& c) {
   c.field("shape", &NavObstacle::shape);
   c.field("center", &NavObstacle::center);
-  c.field("size", &NavObstacle::size);
-  c.field("radius", &NavObstacle::radius);
-  c.field("height", &NavObstacle::height);
+  c.field("size", &NavObstacle::size, Range::atLeast(0));
+  c.field("radius", &NavObstacle::radius, Range::atLeast(0));
+  c.field("height", &NavObstacle::height, Range::atLeast(0));
 });
 }  // namespace
 

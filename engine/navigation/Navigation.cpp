@@ -8,6 +8,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
@@ -59,12 +60,12 @@ bool sameKind(const NavAgentKind& a, const NavAgentKind& b) {
 // The meshes of a cache file when it was baked from input with digest `hash` for `kinds`.
 std::vector<std::unique_ptr<NavMeshData>> readCache(const std::string& path, std::uint64_t hash,
                                                     const std::vector<NavAgentKind>& kinds, std::string& why) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = "it cannot be read";
+  const FileRead file = FileRead::whole(path, FileRead::kMedia);
+  if (!file.ok()) {
+    why = "it cannot be read (" + file.reason + ")";
     return {};
   }
-  const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> data(file.bytes.begin(), file.bytes.end());
   try {
     std::size_t at = 0;
     if (data.size() < sizeof kFileMagic || std::memcmp(data.data(), kFileMagic, sizeof kFileMagic) != 0)

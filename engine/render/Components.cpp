@@ -18,9 +18,7 @@ std::vector<Light*> Light::allLights() {
   std::vector<Light*> out;
   World* world = World::currentOrNull();
   if (!world) return out;
-  for (Light* l : world->findObjectsOfType<Light>())
-    if (l->enabled()) out.push_back(l);
-  return out;
+  return world->enabledComponents<Light>();
 }
 
 bool RenderSettings::fog = false;
@@ -90,21 +88,21 @@ const RegisterEnum<WindZoneMode> kWindModes({"Directional", "Spherical"});
 const ComponentClass<Light> kLight("Light", [](auto& c) {
   c.field("type", &Light::type);
   c.field("color", &Light::color);
-  c.field("intensity", &Light::intensity);
-  c.field("range", &Light::range);
-  c.field("spotAngle", &Light::spotAngle);
-  c.field("bounceIntensity", &Light::bounceIntensity);
+  c.field("intensity", &Light::intensity, Range::atLeast(0));
+  c.field("range", &Light::range, Range::atLeast(0));
+  c.field("spotAngle", &Light::spotAngle, Range::between(0, 180));
+  c.field("bounceIntensity", &Light::bounceIntensity, Range::atLeast(0));
 });
 const ComponentClass<WindZone> kWindZone("WindZone", [](auto& c) {
   c.field("mode", &WindZone::mode);
-  c.field("radius", &WindZone::radius);
+  c.field("radius", &WindZone::radius, Range::atLeast(0));
   c.field("windMain", &WindZone::windMain);
   c.field("windTurbulence", &WindZone::windTurbulence);
   c.field("windPulseMagnitude", &WindZone::windPulseMagnitude);
   c.field("windPulseFrequency", &WindZone::windPulseFrequency);
 });
 const ComponentClass<Outline> kOutline("Outline", [](auto& c) {
-  c.field("outlineWidth", &Outline::outlineWidth);
+  c.field("outlineWidth", &Outline::outlineWidth, Range::atLeast(0));
   c.field("outlineColor", &Outline::outlineColor);
 });
 const ComponentClass<CameraEffect> kCameraEffect("CameraEffect",

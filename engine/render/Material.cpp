@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/scene/Data.h"
 #include "engine/ui/Texture.h"
 
@@ -67,7 +68,7 @@ std::shared_ptr<Material> Material::parse(const std::string& json, const std::st
     if (key == "shader") {
       if (!n.isString() || n.asString().empty()) fail(name, "\"shader\": expected a shader name");
       m->shader = n.asString();
-      if (!std::ifstream(Assets::path("shaders/" + m->shader + ".frag")))
+      if (FileRead::whole(Assets::path("shaders/" + m->shader + ".frag"), FileRead::kShader).status != FileRead::Status::Ok)
         fail(name, "\"shader\": no shader \"" + m->shader + "\" (shaders/" + m->shader + ".frag)");
     } else if (key == "color") {
       m->color = readColor(n, name, "\"color\"");
@@ -98,11 +99,9 @@ std::shared_ptr<Material> Material::load(const std::string& key) {
   static const std::string kEnding = ".material.json";
   const bool hasEnding = key.size() >= kEnding.size() && key.compare(key.size() - kEnding.size(), kEnding.size(), kEnding) == 0;
   const std::string relative = hasEnding ? key : key + kEnding;
-  std::ifstream in(Assets::path(relative), std::ios::binary);
-  if (!in) throw ContentError(relative + ": cannot open the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), relative);
+  const FileRead file = FileRead::whole(Assets::path(relative), FileRead::kContent);
+  if (!file.ok()) throw ContentError(relative + ": cannot open the file (" + file.reason + ")");
+  return parse(file.bytes, relative);
 }
 
 namespace {

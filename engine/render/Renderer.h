@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Bounds.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Mesh.h"

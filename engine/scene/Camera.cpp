@@ -24,23 +24,14 @@ float Screen::dpi() { return 96.0f; }
 Camera* Camera::main() {
   World* w = World::currentOrNull();
   if (!w) return nullptr;
-  Camera* found = nullptr;
-  w->forEachObject([&](SceneObject& o) {
-    if (found || !o.activeInHierarchy() || o.tag() != "MainCamera") return;
-    for (Camera* c : o.getComponents<Camera>())
-      if (c->enabled()) {
-        found = c;
-        break;
-      }
-  });
-  return found;
+  for (Camera* c : w->enabledComponents<Camera>())
+    if (c->object().tag() == "MainCamera") return c;
+  return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  if (World* w = World::currentOrNull())
-    for (Camera* c : w->findObjectsOfType<Camera>())
-      if (c->enabled()) out.push_back(c);
+  if (World* w = World::currentOrNull()) out = w->enabledComponents<Camera>();
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }
@@ -109,9 +100,9 @@ Vec3 Camera::screenToWorldPoint(const Vec3& screen) const {
 RegisterEnum<CameraClear> cameraClearNames({"Skybox", "SolidColor", "DepthOnly", "Nothing"});
 
 static const ComponentClass<Camera> registration("Camera", [](auto& c) {
-  c.field("fieldOfView", &Camera::fieldOfView);
-  c.field("nearClipPlane", &Camera::nearClipPlane);
-  c.field("farClipPlane", &Camera::farClipPlane);
+  c.field("fieldOfView", &Camera::fieldOfView, Range{0, 179, true});
+  c.field("nearClipPlane", &Camera::nearClipPlane, Range::above(0));
+  c.field("farClipPlane", &Camera::farClipPlane, Range::above(0));
   c.field("depth", &Camera::depth);
   c.field("cullingMask", &Camera::cullingMask);
   c.field("clearFlags", &Camera::clearFlags);

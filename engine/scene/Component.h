@@ -9,8 +9,10 @@
 //   onDisable   when the component is disabled or its object leaves the active hierarchy
 //   onDestroy   when it is destroyed (only if it was woken)
 //   triggers and contacts after each physics step; onTap when its object's collider or widget is tapped
+#include <cstdint>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -88,6 +90,10 @@ class Component : public Object {
   virtual void onBecameVisible() {}
   virtual void onBecameInvisible() {}
 
+ // The World's lists of enabled components of a kind (World::enabledComponents) hold this many
+  // kinds at most.
+  static constexpr int kTrackedKinds = 8;
+
  private:
   friend class SceneObject;
   friend class World;
@@ -100,6 +106,10 @@ class Component : public Object {
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not
   bool started_ = false;
   bool startQueued_ = false;
+  bool invoked_ = false;  // it has asked for a delayed call at some time
+  std::uint64_t sceneIndex_ = 0;  // place in scene order, as of the World's last count
+  std::int32_t trackedAt_[kTrackedKinds] = {-1, -1, -1, -1, -1, -1, -1, -1};  // index in each kind's list
+  std::vector<RoutineState*> routines_;  // its routines that have not ended
 };
 
 }  // namespace engine

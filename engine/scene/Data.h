@@ -5,7 +5,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/FileRead.h"
 
 namespace engine {
 
@@ -15,6 +18,10 @@ class ContentError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// At most the first `limit` bytes of a text (whole characters), marked when cut: messages quote bad
+// values with it, so that a huge value cannot flood the log.
+std::string excerpt(std::string_view text, std::size_t limit = 200);
 
 class DataNode {
  public:
@@ -57,8 +64,11 @@ class DataNode {
 // A parsed content file that owns its tree.
 class DataDocument {
  public:
-  // Throws ContentError naming the path when the file is missing or is not valid JSON.
-  static DataDocument load(const std::string& path);
+  // Content files nest at most this deep; deeper ones are refused before they are walked.
+  static constexpr std::size_t kMaxNesting = 512;
+  // Throws ContentError naming the path when the file is missing, cannot be read (not a regular
+  // file, over `maxBytes`) or is not valid JSON.
+  static DataDocument load(const std::string& path, std::size_t maxBytes = FileRead::kContent);
   static DataDocument parse(const std::string& text, const std::string& nameForErrors);
   DataNode root() const;
   const std::string& path() const { return path_; }

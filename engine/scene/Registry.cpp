@@ -1,5 +1,7 @@
 #include "engine/scene/Registry.h"
 
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <typeindex>
 
@@ -124,6 +126,19 @@ const ClassInfo& Registry::sceneObjectClass() {
   return info;
 }
 
+std::string Range::text(double v) {
+  char out[32];
+  std::snprintf(out, sizeof out, "%g", v);
+  return out;
+}
+
+std::string Range::describe() const {
+  if (std::isinf(max)) return minExcluded ? "more than " + text(min) : text(min) + " or more";
+  if (std::isinf(min)) return text(max) + " or less";
+  if (minExcluded) return "more than " + text(min) + " and at most " + text(max);
+  return "from " + text(min) + " to " + text(max);
+}
+
 void FieldCodec<Quat>::read(const DataNode& n, Quat& out, LoadContext& ctx) {
   if (n.isArray() && n.size() == 3) {
     Vec3 e;
@@ -132,7 +147,10 @@ void FieldCodec<Quat>::read(const DataNode& n, Quat& out, LoadContext& ctx) {
   } else if (n.isArray() && n.size() == 4) {
     Vec4 v;
     VectorCodec<4>::read(n, v, ctx);
-    out = glm::normalize(Quat(v.w, v.x, v.y, v.z));
+    const double length = std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z + double(v.w) * v.w);
+    if (!(length > 1e-6)) ctx.fail("a quaternion [x, y, z, w] must not be all zeros");
+    out = glm::normalize(Quat(static_cast<float>(v.w / length), static_cast<float>(v.x / length),
+                              static_cast<float>(v.y / length), static_cast<float>(v.z / length)));
   } else {
     ctx.fail("expected Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
   }

@@ -11,7 +11,10 @@
 //   });
 //
 // and a subclass names its base with c.base<IT_Interactivo>() so that it inherits fields and operations.
+#include <cfloat>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +61,21 @@ class CloneContext {
 // scalar, vector, enum, reference, list and asset kinds; SceneEvent.h adds scene events.
 template <class T, class Enable = void>
 struct FieldCodec;
+
+// The bounds of a number field, or of each element of a vector or list field, checked whenever
+// content sets it: c.field("radius", &SphereCollider::radius, Range::atLeast(0)).
+struct Range {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+  bool minExcluded = false;  // more than `min`, not equal to it
+
+  static Range atLeast(double v) { return {v, std::numeric_limits<double>::infinity(), false}; }
+  static Range above(double v) { return {v, std::numeric_limits<double>::infinity(), true}; }
+  static Range between(double lo, double hi) { return {lo, hi, false}; }
+  bool contains(double v) const { return (minExcluded ? v > min : v >= min) && v <= max; }
+  std::string describe() const;  // "0 or more", "more than 0", "from 0 to 1"
+  static std::string text(double v);
+};
 
 struct FieldInfo {
   std::string name;
@@ -186,10 +204,16 @@ class ClassBuilder {
 
   template <class M>
   ClassBuilder& field(const char* name, M T::*member) {
+    return field(name, member, Range{});
+  }
+  template <class M>
+  ClassBuilder& field(const char* name, M T::*member, Range range) {
     FieldInfo f;
     f.name = name;
-    f.read = [member](Component& c, const DataNode& node, LoadContext& ctx) {
-      FieldCodec<M>::read(node, static_cast<T&>(c).*member, ctx);
+    f.read = [member, range](Component& c, const DataNode& node, LoadContext& ctx) {
+      M& value = static_cast<T&>(c).*member;
+      FieldCodec<M>::read(node, value, ctx);
+      checkRange(value, range, ctx);
     };
     f.copy = [member](const Component& src, Component& dst, const CloneContext& ctx) {
       FieldCodec<M>::copy(static_cast<const T&>(src).*member, static_cast<T&>(dst).*member, ctx);
@@ -222,6 +246,19 @@ class ClassBuilder {
   ClassInfo& info_;
 };
 
+// Checks the numbers a field holds against its range.
+template <class M>
+void checkRange(const M& value, const Range& range, LoadContext& ctx) {
+  if constexpr (std::is_arithmetic_v<M> && !std::is_same_v<M, bool>) {
+    if (!range.contains(static_cast<double>(value)))
+      ctx.fail("must be " + range.describe() + ", found " + Range::text(static_cast<double>(value)));
+  } else if constexpr (std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> || std::is_same_v<M, Vec4>) {
+    for (int i = 0; i < M::length(); ++i) checkRange(value[i], range, ctx);
+  } else if constexpr (requires { typename M::value_type; value.size(); } && !std::is_same_v<M, std::string>) {
+    for (const auto& element : value) checkRange(element, range, ctx);
+  }
+}
+
 // Registers component class T under `name` when the program starts.
 template <class T>
 class ComponentClass {
@@ -253,18 +290,46 @@ struct RegisterEnum {
 
 // ---- FieldCodec specialisations ----
 
+namespace detail {
+// A number of content as a T: refused, with the reader's place, when it is not a number or when T
+// cannot hold it (a float holds nothing beyond 3.4e38; infinities and NaN are never taken).
+template <class T>
+T readNumber(const DataNode& n, LoadContext& ctx) {
+  if constexpr (std::is_integral_v<T>) {
+    if (!n.isInteger()) ctx.fail("expected a whole number, found " + n.kindName());
+    int v = 0;
+    try {
+      v = n.asInt();
+    } catch (const ContentError& e) {
+      ctx.fail(e.what());
+    }
+    if (static_cast<long long>(v) < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        static_cast<unsigned long long>(static_cast<long long>(v) < 0 ? 0 : v) >
+            static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+      ctx.fail("the number " + n.dump() + " is out of range");
+    return static_cast<T>(v);
+  } else {
+    if (!n.isNumber()) ctx.fail("expected a number, found " + n.kindName());
+    double d = 0;
+    try {
+      d = n.asDouble();
+    } catch (const ContentError& e) {
+      ctx.fail(e.what());
+    }
+    if (std::is_same_v<T, float> && !(std::fabs(d) <= FLT_MAX)) ctx.fail("the number " + n.dump() + " is out of range");
+    return static_cast<T>(d);
+  }
+}
+}  // namespace detail
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
   static void read(const DataNode& n, T& out, LoadContext& ctx) {
     if constexpr (std::is_same_v<T, bool>) {
       if (!n.isBool()) ctx.fail("expected true or false, found " + n.kindName());
       out = n.asBool();
-    } else if constexpr (std::is_integral_v<T>) {
-      if (!n.isInteger()) ctx.fail("expected a whole number, found " + n.kindName());
-      out = static_cast<T>(n.asInt());
     } else {
-      if (!n.isNumber()) ctx.fail("expected a number, found " + n.kindName());
-      out = static_cast<T>(n.asDouble());
+      out = detail::readNumber<T>(n, ctx);
     }
   }
   static void copy(const T& src, T& dst, const CloneContext&) { dst = src; }
@@ -273,18 +338,22 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void read(const DataNode& n, T& out, LoadContext& ctx) {
+    const auto& names = EnumNames<T>::names();
     if (n.isInteger()) {
-      out = static_cast<T>(n.asInt());
+      // Named enumerations count from 0; others take what their underlying type holds.
+      const auto v = detail::readNumber<std::underlying_type_t<T>>(n, ctx);
+      if (!names.empty() && (static_cast<long long>(v) < 0 || static_cast<std::size_t>(v) >= names.size()))
+        ctx.fail("the number " + n.dump() + " is out of range (0 to " + std::to_string(names.size() - 1) + ")");
+      out = static_cast<T>(v);
       return;
     }
     if (n.isString()) {
-      const auto& names = EnumNames<T>::names();
       for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == n.asString()) {
           out = static_cast<T>(i);
           return;
         }
-      ctx.fail("unknown value \"" + n.asString() + "\"");
+      ctx.fail("unknown value \"" + excerpt(n.asString()) + "\"");
     }
     ctx.fail("expected an enumeration name or number, found " + n.kindName());
   }
@@ -307,7 +376,7 @@ struct VectorCodec {
     if (!n.isArray() || n.size() != N) ctx.fail("expected an array of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) {
       if (!n[i].isNumber()) ctx.fail("expected an array of " + std::to_string(N) + " numbers");
-      out[i] = n[i].asFloat();
+      out[i] = detail::readNumber<float>(n[i], ctx);
     }
   }
 };

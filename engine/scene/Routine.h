@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -77,6 +78,10 @@ enum class WaitKind { None, Scaled, Realtime, Frame, FixedStep, EndOfFrame, Cond
 struct RoutineState {
   Routine::Handle handle;
   Component* owner = nullptr;  // routines always end before their owner goes
+  std::uint64_t sequence = 0;  // start order
+  std::size_t ownerIndex = 0;  // place in the owner's list of running routines
+  std::weak_ptr<RoutineState> self;
+  std::vector<std::weak_ptr<RoutineState>> waiters;  // routines that wait for this one to end
   WaitKind wait = WaitKind::None;
   double until = 0;
   std::int64_t sinceFrame = 0;  // the frame the wait began in; nothing resumes in that same frame

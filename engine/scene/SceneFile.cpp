@@ -34,6 +34,12 @@ const bool templateLoaderRegistered = [] {
 // the whole scene is built and are resolved by the outermost builder against its root objects.
 class SceneBuilder : public LoadContext {
  public:
+  // A file with its templates may nest objects this deep and build this many objects: beyond that
+  // it is refused, before the stack or the memory runs out (a few tiny templates that each hold
+  // two of the last expand to billions).
+  static constexpr int kMaxDepth = 128;
+  static constexpr std::size_t kMaxObjects = 100000;
+
   SceneBuilder(World& world, std::string file) : world_(world), file_(std::move(file)), top_(this) {}
 
   [[noreturn]] void fail(const std::string& problem) const override { failAt(here(), problem); }
@@ -57,17 +63,22 @@ class SceneBuilder : public LoadContext {
       if (!ref["component"].isString()) fail("\"component\" must be a class name");
       component = ref["component"].asString();
       const ClassInfo* cls = Registry::find(component);
-      if (!cls) fail("unknown component class \"" + component + "\"");
+      if (!cls) fail("unknown component class \"" + excerpt(component) + "\"");
     }
     defer(ref, component, &type, nullptr, std::move(assign));
   }
 
   std::unique_ptr<SceneObject> buildObject(const DataNode& node, SceneObject* parent) {
     if (!node.isObject()) fail("an object must be a JSON object");
+    if (depth_ >= kMaxDepth) fail("objects nest more than " + std::to_string(kMaxDepth) + " deep");
+    if (++*objectCount_ > kMaxObjects)
+      fail("more than " + std::to_string(kMaxObjects) + " objects, templates included");
+    if (node.has("name") && !node["name"].isString()) fail("\"name\" must be a text, found " + node["name"].kindName());
     std::unique_ptr<SceneObject> obj;
     const std::string name = node["name"].isString() ? node["name"].asString() : std::string("Object");
     const std::string savedPath = objectPath_;
-    objectPath_ = savedPath.empty() ? name : savedPath + "/" + name;
+    objectPath_ = savedPath.empty() ? name : savedPath + "/" + excerpt(name);
+    ++depth_;
 
     if (node.has("template")) {
       if (!node["template"].isString()) fail("\"template\" must be a template key");
@@ -79,11 +90,15 @@ class SceneBuilder : public LoadContext {
       }
       const std::string& templateFile = tmpl->document().path();
       if (templateFile == file_ || std::find(outerFiles_.begin(), outerFiles_.end(), templateFile) != outerFiles_.end())
-        fail("the template \"" + node["template"].asString() + "\" contains itself");
+        fail("the template \"" + excerpt(node["template"].asString()) + "\" contains itself");
       SceneBuilder inner(world_, templateFile);
       inner.top_ = top_;
       inner.outerFiles_ = outerFiles_;
       inner.outerFiles_.push_back(file_);
+      // The template's root is this object: it counts once, at this depth.
+      inner.depth_ = depth_ - 1;
+      inner.objectCount_ = objectCount_;
+      --*objectCount_;
       obj = inner.buildObject(tmpl->root(), parent);
       inner.resolveAll();
       if (node.has("name")) obj->setName(name);
@@ -95,6 +110,7 @@ class SceneBuilder : public LoadContext {
     readObjectKeys(node, *obj);
     if (node.has("overrides")) applyOverrides(node["overrides"], *obj);
     objectPath_ = savedPath;
+    --depth_;
     return obj;
   }
 
@@ -103,17 +119,17 @@ class SceneBuilder : public LoadContext {
                                                    "static",   "position",   "rotation", "scale",    "components",
                                                    "children", "template",   "overrides"};
     for (const auto& key : node.keys())
-      if (std::find(known.begin(), known.end(), key) == known.end()) fail("unknown key \"" + key + "\"");
+      if (std::find(known.begin(), known.end(), key) == known.end()) fail("unknown key \"" + excerpt(key) + "\"");
     if (node.has("id")) {
       if (!node["id"].isString()) fail("\"id\" must be a text");
       const std::string id = node["id"].asString();
-      if (ids_.count(id)) fail("the id \"" + id + "\" is used twice");
+      if (ids_.count(id)) fail("the id \"" + excerpt(id) + "\" is used twice");
       ids_[id] = &obj;
     }
     if (node.has("tag")) obj.setTag(text(node["tag"], "tag"));
     if (node.has("layer")) {
       const DataNode l = node["layer"];
-      if (l.isInteger() && l.asInt() >= 0 && l.asInt() < 32) {
+      if (l.isInteger() && l.asDouble() >= 0 && l.asDouble() < 32) {
         obj.setLayer(l.asInt());
       } else if (l.isString() && Layers::nameToLayer(l.asString()) >= 0) {
         obj.setLayer(Layers::nameToLayer(l.asString()));
@@ -151,7 +167,7 @@ class SceneBuilder : public LoadContext {
     if (!cls) fail("unknown component class");
     if (!cls->creatable()) fail("this class cannot be created from a scene file");
     for (const auto& key : node.keys())
-      if (key != "type" && key != "enabled" && key != "fields") fail("unknown key \"" + key + "\"");
+      if (key != "type" && key != "enabled" && key != "fields") fail("unknown key \"" + excerpt(key) + "\"");
     std::unique_ptr<Component> c = cls->create();
     if (node.has("enabled")) c->enabled_ = boolean(node["enabled"], "enabled");
     readFields(node["fields"], *cls, *c);
@@ -171,7 +187,7 @@ class SceneBuilder : public LoadContext {
       if (!o.isObject()) fail("an override is an object with \"component\"");
       for (const auto& key : o.keys())
         if (key != "path" && key != "component" && key != "index" && key != "fields" && key != "enabled")
-          fail("unknown key \"" + key + "\"");
+          fail("unknown key \"" + excerpt(key) + "\"");
       SceneObject* target = &root;
       if (o.has("path")) {
         const std::string path = text(o["path"], "path");
@@ -208,7 +224,7 @@ class SceneBuilder : public LoadContext {
   void resolveAll() {
     for (auto& f : fixups_) {
       auto it = ids_.find(f.id);
-      if (it == ids_.end()) failAt(f.where, "no object with id \"" + f.id + "\" in this file");
+      if (it == ids_.end()) failAt(f.where, "no object with id \"" + excerpt(f.id) + "\" in this file");
       assign(f, it->second, "object \"" + f.id + "\"");
     }
     fixups_.clear();
@@ -392,7 +408,7 @@ class SceneBuilder : public LoadContext {
     if (ref.isString()) {
       const std::string s = ref.asString();
       if (s.size() > 1 && s[0] == '#') return s.substr(1);
-      fail("a reference is {\"ref\": \"id\"}, {\"path\": \"Root/Child\"} or \"#id\", found \"" + s + "\"");
+      fail("a reference is {\"ref\": \"id\"}, {\"path\": \"Root/Child\"} or \"#id\", found \"" + excerpt(s) + "\"");
     }
     if (ref.isObject() && ref["ref"].isString()) return ref["ref"].asString();
     fail("a reference is {\"ref\": \"id\"}, {\"path\": \"Root/Child\"}, \"#id\" or null, found " + ref.dump());
@@ -410,6 +426,9 @@ class SceneBuilder : public LoadContext {
 
   World& world_;
   std::string file_;
+  int depth_ = 0;  // objects open above the one being built, templates' included
+  std::size_t ownCount_ = 0;
+  std::size_t* objectCount_ = &ownCount_;  // shared with the builders of the templates inside
   SceneBuilder* top_;                    // the builder of the whole load, which resolves scene paths
   std::vector<std::string> outerFiles_;  // the files whose templates are being built into this one
   std::string objectPath_, override_, component_, field_;

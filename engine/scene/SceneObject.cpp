@@ -76,6 +76,13 @@ void Transform::setRotation(const Quat& q) {
 void Transform::setEulerAngles(const Vec3& d) { setRotation(math::euler(d)); }
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
+  if (!owner_.parent_) {
+    // A root: both are local, and one write marks the tree.
+    localRotation_ = glm::normalize(q);
+    localPosition_ = p;
+    touch();
+    return;
+  }
   setRotation(q);
   setPosition(p);
 }

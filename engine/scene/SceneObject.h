@@ -3,8 +3,12 @@
 // and components. Objects are created and destroyed through the World; destruction is deferred to
 // the end of the frame. Every object belongs to the active scene or to the survivors (objects
 // marked to survive scene loads), and lives in its parent's ordered list of children.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +19,13 @@ namespace engine {
 class Component;
 class SceneObject;
 class World;
+
+namespace detail {
+// `c` as a T, or null: dynamic_cast with the answer kept per class of component, since a cast
+// across the engine's shared libraries compares type names.
+template <class T>
+T* componentAs(Component* c);
+}  // namespace detail
 
 // Local pose relative to the parent plus world-space queries. Part of its scene object.
 class Transform {
@@ -129,7 +140,7 @@ class SceneObject final : public Object {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
+      if (auto* t = detail::componentAs<T>(c.get()); t && !isGone(*c)) return t;
     return nullptr;
   }
   // First component whose class is exactly T.
@@ -139,7 +150,7 @@ class SceneObject final : public Object {
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
+      if (auto* t = detail::componentAs<T>(c.get()); t && !isGone(*c)) out.push_back(t);
     return out;
   }
   // Depth first, this object first; inactive objects only when asked.
@@ -178,7 +189,7 @@ class SceneObject final : public Object {
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
+      if (auto* t = detail::componentAs<T>(c.get()); t && !isGone(*c)) out.push_back(t);
     for (const auto& child : children_) child->collectInChildren<T>(out, includeInactive);
   }
   void refreshActiveInHierarchy(bool parentActive);
@@ -209,6 +220,32 @@ class SceneObject final : public Object {
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+namespace detail {
+template <class T>
+T* componentAs(Component* c) {
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return c;
+  } else {
+    // Per class met: where its T part sits, or kNotA. Components live on the main thread.
+    constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    struct Seen {
+      const std::type_info* type;
+      std::ptrdiff_t offset;
+    };
+    static std::vector<Seen> seen;
+    if (!c) return nullptr;
+    const std::type_info* type = &typeid(*c);
+    char* base = reinterpret_cast<char*>(c);
+    for (const Seen& s : seen)
+      if (s.type == type) return s.offset == kNotA ? nullptr : reinterpret_cast<T*>(base + s.offset);
+    T* t = dynamic_cast<T*>(c);
+    seen.push_back({type, t ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(t)) - base : kNotA});
+    return t;
+  }
+}
+}  // namespace detail
+
 template <class T>
 T* SceneObject::getComponentExact() const {
   for (const auto& c : components_) {

@@ -33,6 +33,7 @@ struct World::Scheduler {
   };
   std::vector<DelayedCall> calls;
   RoutineState* running = nullptr;
+  std::uint64_t nextSequence = 1;
 
   void resume(RoutineState& r) {
     if (r.done || r.stopped) return;
@@ -64,20 +65,39 @@ struct World::Scheduler {
     r.wait = WaitKind::None;
     r.condition = nullptr;
     r.awaited.reset();
-    // Waking a waiter may start or end routines: walk the list by index, holding each entry.
-    for (std::size_t i = 0; i < routines.size(); ++i) {
-      std::shared_ptr<RoutineState> other = routines[i];
-      if (other.get() == &r || other->stopped || other->wait != WaitKind::Routine || other->awaited.get() != &r)
-        continue;
-      other->awaited.reset();
-      // An end that comes from the waiter's own object leaving the active hierarchy ends the waiter too.
-      if (other->owner->object().activeInHierarchy()) {
-        resume(*other);
-      } else {
-        stop(*other);
+    leaveOwner(r);
+    if (!r.waiters.empty()) {
+      // Waiters wake in the order they were started. Waking one may start or end routines.
+      std::vector<std::shared_ptr<RoutineState>> waiting;
+      for (const auto& w : r.waiters)
+        if (auto other = w.lock()) waiting.push_back(std::move(other));
+      r.waiters.clear();
+      std::sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
+      for (const auto& other : waiting) {
+        if (other.get() == &r || other->stopped || other->wait != WaitKind::Routine || other->awaited.get() != &r)
+          continue;
+        other->awaited.reset();
+        // An end that comes from the waiter's own object leaving the active hierarchy ends the waiter too.
+        if (other->owner->object().activeInHierarchy()) {
+          resume(*other);
+        } else {
+          stop(*other);
+        }
       }
     }
     if (error) std::rethrow_exception(error);
+  }
+
+  static constexpr std::size_t kNotListed = ~std::size_t(0);
+
+  void leaveOwner(RoutineState& r) {
+    if (r.ownerIndex == kNotListed || !r.owner) return;
+    auto& list = r.owner->routines_;
+    const std::size_t i = r.ownerIndex;
+    list[i] = list.back();
+    list[i]->ownerIndex = i;
+    list.pop_back();
+    r.ownerIndex = kNotListed;
   }
 
   void stop(RoutineState& r) {
@@ -89,12 +109,14 @@ struct World::Scheduler {
   // Every routine of the owner is marked before any ends, so that one of them waiting for another
   // is not woken by that end.
   void stopAllOf(const Component* owner) {
+    if (owner->routines_.empty()) return;
     std::vector<std::shared_ptr<RoutineState>> mine;
-    for (const auto& r : routines)
-      if (r->owner == owner && !r->done) {
+    for (RoutineState* r : owner->routines_)
+      if (!r->done) {
         r->stopped = true;
-        mine.push_back(r);
+        mine.push_back(r->self.lock());
       }
+    std::sort(mine.begin(), mine.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
     for (const auto& r : mine) finish(*r);
   }
 
@@ -144,8 +166,12 @@ RoutineHandle Component::startRoutine(Routine routine) {
   auto state = std::make_shared<RoutineState>();
   state->handle = h;
   state->owner = this;
-  h.promise().state = state.get();
+  state->self = state;
   auto& s = world().scheduler();
+  state->sequence = s.nextSequence++;
+  state->ownerIndex = routines_.size();
+  routines_.push_back(state.get());
+  h.promise().state = state.get();
   s.routines.push_back(state);
   s.resume(*state);
   return RoutineHandle(state);
@@ -165,6 +191,7 @@ void Component::invokeRepeating(const std::string& operation, float delay, float
     log::error(className() + " on \"" + object_->path() + "\" has no operation \"" + operation + "\" to call later");
     return;
   }
+  invoked_ = true;
   world().scheduler().calls.push_back({Ref<Component>(this), this, operation, Time::time() + std::max(0.0f, delay),
                                        static_cast<double>(repeat)});
 }
@@ -197,6 +224,7 @@ void RoutineHandle::await_suspend(Routine::Handle h) const {
   RoutineState* self = h.promise().state;
   self->wait = WaitKind::Routine;
   self->awaited = state_;
+  state_->waiters.push_back(self->self);
   self->sinceFrame = Time::frameCount();
 }
 
@@ -360,6 +388,7 @@ void World::wakeComponent(Component& c) {
 void World::enableComponent(Component& c) {
   if (c.enabledCalled_) return;
   c.enabledCalled_ = true;
+  track(c);
   c.onEnable();
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -370,7 +399,110 @@ void World::enableComponent(Component& c) {
 void World::disableComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
+  untrack(c);
   c.onDisable();
+}
+
+// ---------------------------------------------------------------- lists of enabled components
+
+struct World::TrackedKind {
+  const ComponentKind* kind = nullptr;
+  int slot = 0;
+  std::vector<Component*> items;  // null where a component left; squeezed out on the next read
+  std::size_t holes = 0;
+  bool sorted = true;
+  std::uint64_t sortedAt = 0;  // structure version of the last sort
+  // Whether each class met so far is of this kind.
+  std::vector<std::pair<const std::type_info*, bool>> classes;
+
+  bool matches(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, yes] : classes)
+      if (t == type) return yes;
+    const bool yes = kind->matches(c);
+    classes.emplace_back(type, yes);
+    return yes;
+  }
+  void add(Component& c) {
+    c.trackedAt_[slot] = static_cast<std::int32_t>(items.size());
+    items.push_back(&c);
+    sorted = false;
+  }
+};
+
+void World::track(Component& c) {
+  for (auto& t : tracked_)
+    if (c.trackedAt_[t->slot] < 0 && t->matches(c)) t->add(c);
+}
+
+void World::untrack(Component& c) {
+  for (auto& t : tracked_) {
+    std::int32_t& at = c.trackedAt_[t->slot];
+    if (at < 0) continue;
+    t->items[static_cast<std::size_t>(at)] = nullptr;
+    ++t->holes;
+    at = -1;
+  }
+}
+
+// Numbers every component in scene order (objects being destroyed included, so that every listed
+// component has a number).
+void World::countSceneOrder() {
+  if (sceneIndexVersion_ == structureVersion_) return;
+  std::uint64_t next = 0;
+  std::vector<SceneObject*> stack;
+  for (int pass = 0; pass < 2; ++pass)
+    for (const auto& root : roots_) {
+      if (root->survivor_ != (pass == 1)) continue;
+      stack.push_back(root.get());
+      while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components_) c->sceneIndex_ = next++;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+      }
+    }
+  sceneIndexVersion_ = structureVersion_;
+}
+
+const std::vector<Component*>& World::enabledOfKind(const ComponentKind& kind) {
+  TrackedKind* t = nullptr;
+  for (auto& k : tracked_)
+    if (k->kind == &kind) t = k.get();
+  if (!t) {
+    if (tracked_.size() >= static_cast<std::size_t>(Component::kTrackedKinds))
+      throw std::logic_error("the World keeps lists of at most " + std::to_string(Component::kTrackedKinds) +
+                             " kinds of component");
+    auto made = std::make_unique<TrackedKind>();
+    made->kind = &kind;
+    made->slot = static_cast<int>(tracked_.size());
+    t = made.get();
+    tracked_.push_back(std::move(made));
+    // The first request gathers what is enabled now; from here on enable and disable keep it.
+    std::vector<SceneObject*> stack;
+    for (const auto& root : roots_) stack.push_back(root.get());
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      for (const auto& c : o->components_)
+        if (c->enabledCalled_ && t->matches(*c)) t->add(*c);
+      for (const auto& ch : o->children_) stack.push_back(ch.get());
+    }
+  }
+  if (t->holes > 0) {
+    std::erase(t->items, nullptr);
+    t->holes = 0;
+    for (std::size_t i = 0; i < t->items.size(); ++i) t->items[i]->trackedAt_[t->slot] = static_cast<std::int32_t>(i);
+  }
+  if (!t->sorted || t->sortedAt != structureVersion_) {
+    countSceneOrder();
+    std::stable_sort(t->items.begin(), t->items.end(),
+                     [](const Component* a, const Component* b) { return a->sceneIndex_ < b->sceneIndex_; });
+    for (std::size_t i = 0; i < t->items.size(); ++i) t->items[i]->trackedAt_[t->slot] = static_cast<std::int32_t>(i);
+    t->sorted = true;
+    t->sortedAt = structureVersion_;
+  }
+  return t->items;
 }
 
 void World::applyActivityChanges(const std::vector<SceneObject*>& woke, const std::vector<SceneObject*>& slept) {
@@ -419,8 +551,9 @@ void World::destroyNow(Component& c) {
   if (!o) return;
   if (o->activeInHierarchy_) disableComponent(c);
   scheduler_->stopAllOf(&c);
-  for (auto& call : scheduler_->calls)
-    if (call.owner == &c) call.cancelled = true;
+  if (c.invoked_)
+    for (auto& call : scheduler_->calls)
+      if (call.owner == &c) call.cancelled = true;
   if (c.woken_) c.onDestroy();
   c.expireHandles();
   auto& list = o->components_;
@@ -433,7 +566,10 @@ void World::destroyNow(Component& c) {
   touchStructure();
 }
 
-void World::destroyNow(SceneObject& o) {
+// Destroy calls for the tree, then every handle into it expires. With `detach` the tree leaves its
+// parent's children (or the roots) at once; without, the caller takes out many trees in one pass
+// (detachDestroyed), which keeps the teardown of a scene of many roots linear.
+void World::destroyNow(SceneObject& o, bool detach) {
   if (o.activeInHierarchy_) {
     o.activeSelf_ = false;
     o.refreshActiveInHierarchy(false);
@@ -442,8 +578,9 @@ void World::destroyNow(SceneObject& o) {
     for (std::size_t i = 0; i < x.components_.size(); ++i) {
       Component& c = *x.components_[i];
       scheduler_->stopAllOf(&c);
-      for (auto& call : scheduler_->calls)
-        if (call.owner == &c) call.cancelled = true;
+      if (c.invoked_)
+        for (auto& call : scheduler_->calls)
+          if (call.owner == &c) call.cancelled = true;
       if (c.woken_) {
         c.woken_ = false;
         c.onDestroy();
@@ -458,13 +595,35 @@ void World::destroyNow(SceneObject& o) {
     for (auto& ch : x.children_) expire(*ch);
   };
   expire(o);
-  auto& from = siblingsOf(o);
-  auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &o; });
-  if (it != from.end()) {
-    std::unique_ptr<SceneObject> dying = std::move(*it);
-    from.erase(it);
-  }
   touchStructure();
+  if (!detach) return;
+  auto& from = siblingsOf(o);
+  // From the back: a World going away takes its roots last first.
+  for (auto it = from.end(); it != from.begin();) {
+    --it;
+    if (it->get() == &o) {
+      std::unique_ptr<SceneObject> dying = std::move(*it);
+      from.erase(it);
+      break;
+    }
+  }
+}
+
+// Takes destroyed trees (their handles expired) out of the children of each of `parents` that is
+// still alive, and out of the roots when `roots` is set, one pass per list.
+void World::detachDestroyed(std::vector<SceneObject*>& parents, bool roots) {
+  auto gone = [](const std::unique_ptr<SceneObject>& p) { return p->token()->target == nullptr; };
+  std::sort(parents.begin(), parents.end());
+  parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+  // A parent that went itself took its children with it; erasing from the roots last keeps the
+  // parents alive while their lists are squeezed.
+  for (SceneObject* p : parents) {
+    bool alive = true;
+    for (const SceneObject* q = p; q; q = q->parent_)
+      if (q->token()->target == nullptr) alive = false;
+    if (alive) std::erase_if(p->children_, gone);
+  }
+  if (roots) std::erase_if(roots_, gone);
 }
 
 void World::runDestruction() {
@@ -481,6 +640,9 @@ void World::runDestruction() {
     }
     destroyQueue_ = std::move(later);
     if (now.empty()) break;
+    // Objects leave their parents' lists together at the end of the batch.
+    std::vector<SceneObject*> parents;
+    bool roots = false;
     for (auto& p : now) {
       Object* target = p.target.get();
       if (!target) continue;
@@ -489,11 +651,17 @@ void World::runDestruction() {
         markDestroyPending(*target);
       }
       if (auto* o = dynamic_cast<SceneObject*>(target)) {
-        destroyNow(*o);
+        if (o->parent_) {
+          parents.push_back(o->parent_);
+        } else {
+          roots = true;
+        }
+        destroyNow(*o, false);
       } else if (auto* c = dynamic_cast<Component*>(target)) {
         destroyNow(*c);
       }
     }
+    detachDestroyed(parents, roots);
   }
   scheduler_->compact();
   std::erase_if(scheduler_->calls, [](const Scheduler::DelayedCall& c) { return c.cancelled || !c.target; });
@@ -695,11 +863,16 @@ std::string World::resolveScenePath(const std::string& nameOrPath, std::string& 
     nameOut = build_.names[index];
     return Assets::path(build_.paths[index]);
   }
+  // A file: an absolute path, or a path inside the content folder that does not lead out of it.
   if (nameOrPath.size() > 5 && nameOrPath.ends_with(".json")) {
-    nameOut = std::filesystem::path(nameOrPath).stem().string();
-    return std::filesystem::exists(nameOrPath) ? nameOrPath : Assets::path(nameOrPath);
+    const std::filesystem::path file(nameOrPath);
+    nameOut = file.stem().string();
+    if (file.is_absolute()) return nameOrPath;
+    if (*file.lexically_normal().begin() == "..")
+      throw ContentError("the scene file \"" + excerpt(nameOrPath) + "\" is not inside the content folder");
+    return Assets::path(nameOrPath);
   }
-  throw ContentError("no scene called \"" + nameOrPath + "\" in the build list");
+  throw ContentError("no scene called \"" + excerpt(nameOrPath) + "\" in the build list");
 }
 
 void World::swapScene(std::vector<std::unique_ptr<SceneObject>> newRoots, const std::string& name) {
@@ -707,7 +880,9 @@ void World::swapScene(std::vector<std::unique_ptr<SceneObject>> newRoots, const 
   std::vector<SceneObject*> old;
   for (auto& r : roots_)
     if (!r->survivor_) old.push_back(r.get());
-  for (SceneObject* o : old) destroyNow(*o);
+  for (SceneObject* o : old) destroyNow(*o, false);
+  std::vector<SceneObject*> noParents;
+  detachDestroyed(noParents, true);
   std::erase_if(destroyQueue_, [](const PendingDestroy& p) { return !p.target; });
   for (auto& s : subsystems_) s->sceneUnloading();
   activeScene_ = name;

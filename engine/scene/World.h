@@ -47,6 +47,22 @@ class Subsystem {
   virtual void sceneChanged() {}
 };
 
+// A kind of component that the World keeps a list of (World::enabledComponents): a class and every
+// class derived from it. One per class, made on first use.
+class ComponentKind {
+ public:
+  template <class T>
+  static const ComponentKind& of() {
+    static const ComponentKind kind([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    return kind;
+  }
+  bool matches(const Component& c) const { return test_(c); }
+
+ private:
+  explicit ComponentKind(bool (*test)(const Component&)) : test_(test) {}
+  bool (*test_)(const Component&);
+};
+
 // Registers subsystem T: every World makes one, ordered by `order` (lower runs first in each phase).
 // Suggested orders: input 10, UI events 20, physics 30, navigation 40, animation 50, audio 60, drawing 90.
 class SubsystemRegistry {
@@ -155,6 +171,19 @@ class World {
     });
     return out;
   }
+  // Enabled components of class T (and of classes derived from it) on active objects, in scene
+  // order, leaving out those being destroyed. No walk of the scene: the World keeps a list per kind,
+  // up to date as components are enabled, disabled and destroyed (the first request for a kind
+  // gathers it once). For the engine's subsystems: cameras, lights, renderers, canvases.
+  template <class T>
+  std::vector<T*> enabledComponents() {
+    const std::vector<Component*>& list = enabledOfKind(ComponentKind::of<T>());
+    std::vector<T*> out;
+    out.reserve(list.size());
+    for (Component* c : list)
+      if (!c->destroyPending()) out.push_back(static_cast<T*>(c));
+    return out;
+  }
   SceneObject* findWithTag(const std::string& tag) const;
   std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
   // An active object by name, or by a path of names from a root ("Canvas/Panel/Boton").
@@ -214,6 +243,11 @@ class World {
   friend class SceneObject;
   friend class Transform;
   friend class SceneBuilder;
+  struct TrackedKind;
+  const std::vector<Component*>& enabledOfKind(const ComponentKind& kind);
+  void track(Component& c);
+  void untrack(Component& c);
+  void countSceneOrder();
   void wakeComponents(SceneObject& o);
   void sleepComponents(SceneObject& o);
   void applyActivityChanges(const std::vector<SceneObject*>& woke, const std::vector<SceneObject*>& slept);
@@ -228,8 +262,9 @@ class World {
   void runDestruction();
   void markDestroyPending(Object& target);
   void refreshDestroyPending(SceneObject& o, bool parentPending);
-  void destroyNow(SceneObject& o);
+  void destroyNow(SceneObject& o, bool detach = true);
   void destroyNow(Component& c);
+  void detachDestroyed(std::vector<SceneObject*>& parents, bool roots);
   void swapScene(std::vector<std::unique_ptr<SceneObject>> newRoots, const std::string& name);
   std::vector<std::unique_ptr<SceneObject>> buildSceneFile(const std::string& path);
   void stepAsyncLoad();
@@ -240,7 +275,8 @@ class World {
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> order_;  // every component in scene order, rebuilt when the structure changes
-  std::uint64_t structureVersion_ = 1, orderVersion_ = 0;
+  std::uint64_t structureVersion_ = 1, orderVersion_ = 0, sceneIndexVersion_ = 0;
+  std::vector<std::unique_ptr<TrackedKind>> tracked_;
   std::vector<Ref<Component>> startQueue_;
   struct PendingDestroy {
     Ref<Object> target;

@@ -18,7 +18,7 @@ const RegisterEnum<CanvasScaleMode> scaleModeNames({"ConstantPixelSize", "ScaleW
 const ComponentClass<Canvas> registration("Canvas", [](auto& c) {
   c.field("sortingOrder", &Canvas::sortingOrder);
   c.field("scaleMode", &Canvas::scaleMode);
-  c.field("scaleFactor", &Canvas::scaleFactor);
+  c.field("scaleFactor", &Canvas::scaleFactor, Range::above(0));
   c.field("referenceResolution", &Canvas::referenceResolution);
   c.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 });
@@ -86,10 +86,9 @@ std::vector<Canvas*> Canvas::rootCanvases() {
   std::vector<Canvas*> out;
   World* w = World::currentOrNull();
   if (!w) return out;
-  w->forEachObject([&](SceneObject& o) {
-    if (!o.activeInHierarchy()) return;
-    if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled() && c->isRootCanvas()) out.push_back(c);
-  });
+  // The first canvas of each object speaks for it.
+  for (Canvas* c : w->enabledComponents<Canvas>())
+    if (c->object().getComponent<Canvas>() == c && c->isRootCanvas()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }

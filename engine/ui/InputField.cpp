@@ -11,7 +11,7 @@ struct InputFieldFields {
     c.base<Selectable>();
     c.field("textComponent", &InputField::textComponent);
     c.field("placeholder", &InputField::placeholder);
-    c.field("characterLimit", &InputField::characterLimit);
+    c.field("characterLimit", &InputField::characterLimit, Range::atLeast(0));
     c.field("contentType", &InputField::contentType);
     c.field("readOnly", &InputField::readOnly);
     c.field("text", &InputField::text_);

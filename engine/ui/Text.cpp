@@ -11,7 +11,7 @@ const ComponentClass<Text> registration("Text", [](auto& c) {
   c.template base<Graphic>();
   c.field("text", &Text::text);
   c.field("font", &Text::font);
-  c.field("fontSize", &Text::fontSize);
+  c.field("fontSize", &Text::fontSize, Range::above(0));
   c.field("alignment", &Text::alignment);
 });
 }  // namespace

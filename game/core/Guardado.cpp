@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/FileRead.h"
 #include "engine/app/Application.h"
 #include "engine/app/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -305,15 +306,19 @@ std::string Guardado::Ruta() {
 }
 
 std::string Guardado::RutaDe(const std::string& llave) {
-  return Ruta() + "/" + llave + kExtension;
+  const std::string carpeta = Ruta();
+  if (carpeta.empty()) return {};  // no data folder to use: nothing exists, nothing is written
+  return carpeta + "/" + llave + kExtension;
 }
 
 bool Guardado::ExisteRuta(const std::string& ruta) {
+  if (ruta.empty()) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(ruta, ec);
 }
 
 bool Guardado::Existe(const std::string& nombreFichero, const std::string& extension) {
+  if (Ruta().empty()) return false;
   return ExisteRuta(Ruta() + "/" + nombreFichero + extension);
 }
 
@@ -352,31 +357,15 @@ std::string Guardado::ApartarIlegible(const std::string& llave) {
 }
 
 void Guardado::EscribirFichero(const std::string& ruta, const std::vector<std::uint8_t>& bytes) {
+  if (ruta.empty()) throw ErrorArchivo("no data folder to write in");
   std::string motivo;
   const std::string_view contenido(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!engine::writeFileAtomically(ruta, contenido, motivo)) throw ErrorArchivo("cannot write " + motivo);
 }
 
 std::vector<std::uint8_t> Guardado::LeerFichero(const std::string& ruta) {
-  const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw ArchivoIlegible("cannot open: " + errnoTexto());
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t bloque[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, bloque, sizeof bloque);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const std::string motivo = errnoTexto();
-      ::close(fd);
-      throw ArchivoIlegible("cannot read: " + motivo);
-    }
-    if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > kMaxFichero) {
-      ::close(fd);
-      throw ArchivoIlegible("larger than " + std::to_string(kMaxFichero) + " bytes");
-    }
-    bytes.insert(bytes.end(), bloque, bloque + n);
-  }
-  ::close(fd);
-  return bytes;
+  // Never blocks on a FIFO put in the file's place, and reads no more than a record can hold.
+  const engine::FileRead fichero = engine::FileRead::whole(ruta, kMaxFichero);
+  if (!fichero.ok()) throw ArchivoIlegible("cannot read: " + fichero.reason);
+  return std::vector<std::uint8_t>(fichero.bytes.begin(), fichero.bytes.end());
 }

@@ -5,6 +5,7 @@
 
 #include "engine/app/StoredSettings.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
@@ -66,9 +67,16 @@ void FP_CameraLook::start() {
   stepSource = source;
   previousPosition = transform().position();
   if (engine::StoredSettings::has(kClaveSensibilidad)) {
-    LookSensitivity = engine::StoredSettings::getFloat(kClaveSensibilidad);
-    guardada_ = LookSensitivity;
-    hayGuardada_ = true;
+    const float guardada = engine::StoredSettings::getFloat(kClaveSensibilidad, LookSensitivity);
+    if (guardada >= kSensibilidadMinima && guardada <= kSensibilidadMaxima) {
+      LookSensitivity = guardada;
+      guardada_ = LookSensitivity;
+      hayGuardada_ = true;
+    } else {
+      engine::log::warning("the stored look sensitivity " + std::to_string(guardada) + " is outside " +
+                           std::to_string(kSensibilidadMinima) + " to " + std::to_string(kSensibilidadMaxima) +
+                           "; keeping " + std::to_string(LookSensitivity));
+    }
   }
   if (engine::Slider* s = sliderSens.get()) s->setValue(LookSensitivity);
 }

@@ -38,6 +38,10 @@ class FP_CameraLook : public engine::Component {
  public:
   // The stored-settings key of the look sensitivity (a float).
   inline static const std::string kClaveSensibilidad = "SensibilidadMirar";
+  // The sensitivities the settings slider offers; a stored value outside them (a damaged or
+  // edited file) is not taken, since a huge one turns the view, and the player, into NaN.
+  static constexpr float kSensibilidadMinima = 0;
+  static constexpr float kSensibilidadMaxima = 20;
 
   engine::Ref<engine::SceneObject> PlayerHead;  // the head pivot that pitches
   engine::Ref<engine::Slider> sliderSens;       // the sensitivity slider of the settings screen

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -149,4 +151,47 @@ TEST_F(HeadlessRun, TheInstallerWithoutRootOrSudoNamesTheMissingPackages) {
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/apt-get-ran"));
 }
 
+
+// A log line holds whatever bytes a file sent (here a settings file that is not UTF-8, quoted by
+// the parser's message): the report is still valid JSON.
+TEST_F(HeadlessRun, TheReportIsValidJsonWhateverBytesTheLogHolds) {
+  std::filesystem::create_directories(dir_ + "/perfil/config");
+  std::ofstream(dir_ + "/perfil/config/settings.json", std::ios::binary) << "{\"a\": \"\xff\xfe\"}";
+  ASSERT_EQ(runGame("--headless --frames 2 --profile " + dir_ + "/perfil --report " + dir_ + "/r.json"), 0);
+  const std::string report = readFile(dir_ + "/r.json");
+  nlohmann::json parsed;
+  ASSERT_NO_THROW(parsed = nlohmann::json::parse(report)) << report;
+  ASSERT_FALSE(parsed["log"]["error"].empty());
+  EXPECT_NE(parsed["log"]["error"][0].get<std::string>().find("\xEF\xBF\xBD"), std::string::npos) << report;
+}
+
+// --scene takes a scene of the build list or a file inside the content folder by name; a file
+// elsewhere only by a path that says so (absolute, or from "./" or "../"); and nothing that is
+// not a regular file, which once hung the start.
+TEST_F(HeadlessRun, SceneNamesStayInsideTheContentFolder) {
+  std::ofstream(dir_ + "/Fuera.json") << R"({"objects": [{"name": "Fuera"}]})";
+  ASSERT_EQ(::mkfifo((dir_ + "/Tubo.json").c_str(), 0600), 0);
+  const std::string relative = std::filesystem::relative(dir_ + "/Fuera.json", ENCIERRO_CONTENT_DIR).string();
+  ASSERT_EQ(relative.rfind("../", 0), 0u) << relative;
+  const struct {
+    std::string scene;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"TestRoom", 0, ""},
+      {"scenes/Intro.json", 0, ""},
+      {dir_ + "/Fuera.json", 0, ""},
+      {relative, 0, ""},  // "../": a path relative to where the game runs, given as such
+      {"scenes/../" + relative, 1, "is not inside the content folder"},
+      {dir_ + "/Tubo.json", 1, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const std::string command = std::string("cd ") + ENCIERRO_CONTENT_DIR + " && " + ENCIERRO_EXECUTABLE +
+                                " --headless --frames 2 --scene '" + c.scene + "' 2>" + dir_ + "/err.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << readFile(dir_ + "/err.txt");
+    EXPECT_NE(readFile(dir_ + "/err.txt").find(c.says), std::string::npos) << readFile(dir_ + "/err.txt");
+  }
+}
 }  // namespace

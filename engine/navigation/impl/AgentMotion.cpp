@@ -16,6 +16,8 @@ constexpr float kQueryRangeInRadii = 12.0f;  // how far an agent looks for other
 constexpr float kArrived = 1e-3f;            // metres short of the stopping point that count as there
 constexpr float kResolveFactor = 0.7f;       // share of an overlap undone per pass
 constexpr int kResolvePasses = 4;
+constexpr int kLookAheadCorners = 4;     // corners found each step for steering
+constexpr float kBoundMargin = 0.05f;    // metres of slack before the whole way is measured
 
 float* ptr(Vec3& v) { return &v.x; }
 const float* ptr(const Vec3& v) { return &v.x; }
@@ -157,34 +159,40 @@ bool AgentMotion::pathTo(const Vec3& target, int areaMask, NavPath& path) const 
   return true;
 }
 
-void AgentMotion::refreshCorners(int areaMask) const {
-  if (cornersValid_) return;
+void AgentMotion::refreshCorners(int areaMask, bool exact) const {
+  if (cornersValid_ && (remainingExact_ || !exact)) return;
   cornersValid_ = true;
+  remainingExact_ = true;
   corners_.clear();
   remaining_ = std::numeric_limits<float>::infinity();
   if (!hasPath_ || !mesh_) return;
-  const int maxCorners = corridor_.getPathCount() + 2;
-  std::vector<float> verts(static_cast<std::size_t>(maxCorners) * 3);
-  std::vector<unsigned char> flags(static_cast<std::size_t>(maxCorners));
-  std::vector<dtPolyRef> refs(static_cast<std::size_t>(maxCorners));
+  // Steering needs the next corner only; the whole way is walked when the length must be exact.
+  const int maxCorners = exact ? corridor_.getPathCount() + 2 : kLookAheadCorners;
+  cornerScratch_.resize(static_cast<std::size_t>(maxCorners) * 3);
+  flagScratch_.resize(static_cast<std::size_t>(maxCorners));
+  refScratch_.resize(static_cast<std::size_t>(maxCorners));
   const dtQueryFilter filter = filterFor(areaMask);
   // findCorners is not const, though it changes nothing.
   auto& corridor = const_cast<dtPathCorridor&>(corridor_);
-  const int n = corridor.findCorners(verts.data(), flags.data(), refs.data(), maxCorners, mesh_->query(), &filter);
+  const int n = corridor.findCorners(cornerScratch_.data(), flagScratch_.data(), refScratch_.data(), maxCorners,
+                                     mesh_->query(), &filter);
   Vec3 from = position_;
   remaining_ = 0;
   for (int i = 0; i < n; ++i) {
-    const Vec3 c(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
+    const float* v = &cornerScratch_[static_cast<std::size_t>(i) * 3];
+    const Vec3 c(v[0], v[1], v[2]);
     remaining_ += glm::distance(from, c);
     corners_.push_back(c);
     from = c;
   }
   if (n == 0) remaining_ = glm::distance(position_, Vec3(corridor_.getTarget()[0], corridor_.getTarget()[1], corridor_.getTarget()[2]));
+  // A way that ends among the corners found is whole.
+  remainingExact_ = exact || n == 0 || (flagScratch_[static_cast<std::size_t>(n - 1)] & DT_STRAIGHTPATH_END) != 0;
 }
 
 float AgentMotion::remainingDistance(int areaMask) const {
   if (!hasPath_ || !mesh_) return std::numeric_limits<float>::infinity();
-  refreshCorners(areaMask);
+  refreshCorners(areaMask, true);
   return remaining_;
 }
 
@@ -200,7 +208,16 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
     m.desiredVelocity_ = Vec3(0);
     m.toGo_ = 0;
     if (!m.hasPath_ || s.stopped) continue;
-    m.refreshCorners(s.areaMask);
+    m.refreshCorners(s.areaMask, false);
+    if (!m.remainingExact_) {
+      // The length through the next corners is a lower bound of the way left. Braking and the last
+      // step only look at it once it is shorter than the braking distance or a step: then it must
+      // be the whole way.
+      const float speed = std::max(std::max(0.0f, s.speed), glm::length(m.velocity_));
+      float reach = speed * dt;
+      if (s.acceleration > 0) reach = std::max(reach, speed * speed / (2.0f * s.acceleration));
+      if (m.remaining_ - s.stoppingDistance <= reach + kArrived + kBoundMargin) m.refreshCorners(s.areaMask, true);
+    }
     m.toGo_ = m.remaining_ - s.stoppingDistance;
     if (m.toGo_ <= kArrived || m.corners_.empty()) continue;
     Vec3 dir = flat(m.corners_.front() - m.position_);

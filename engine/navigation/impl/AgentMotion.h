@@ -55,7 +55,9 @@ class AgentMotion {
 
  private:
   friend void stepAgents(std::vector<StepAgent>& agents, float dt);
-  void refreshCorners(int areaMask) const;
+  // The next few corners from the position and the length through them; with `exact`, or when the
+  // path ends among them, the length of the whole way.
+  void refreshCorners(int areaMask, bool exact) const;
 
   TiledNavMesh* mesh_ = nullptr;
   std::uint64_t meshVersion_ = 0;
@@ -67,10 +69,15 @@ class AgentMotion {
   NavPathStatus status_ = NavPathStatus::Invalid;
   bool hasPath_ = false;
 
-  // Straight-path corners from the position, kept until the agent or its path moves.
+  // The next straight-path corners from the position, kept until the agent or its path moves, and
+  // the length along them: the whole remaining way when remainingExact_, otherwise a lower bound.
   mutable std::vector<Vec3> corners_;
   mutable float remaining_ = std::numeric_limits<float>::infinity();
   mutable bool cornersValid_ = false;
+  mutable bool remainingExact_ = false;
+  mutable std::vector<float> cornerScratch_;
+  mutable std::vector<unsigned char> flagScratch_;
+  mutable std::vector<dtPolyRef> refScratch_;
 
   // Scratch of one step.
   Vec3 desiredVelocity_{0, 0, 0};

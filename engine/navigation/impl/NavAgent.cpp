@@ -16,10 +16,10 @@ namespace {
 
 const ComponentClass<NavAgent> registration("NavAgent", [](auto& c) {
   c.field("agentKind", &NavAgent::agentKind);
-  c.field("speed", &NavAgent::speed);
-  c.field("acceleration", &NavAgent::acceleration);
-  c.field("angularSpeed", &NavAgent::angularSpeed);
-  c.field("stoppingDistance", &NavAgent::stoppingDistance);
+  c.field("speed", &NavAgent::speed, Range::atLeast(0));
+  c.field("acceleration", &NavAgent::acceleration, Range::atLeast(0));
+  c.field("angularSpeed", &NavAgent::angularSpeed, Range::atLeast(0));
+  c.field("stoppingDistance", &NavAgent::stoppingDistance, Range::atLeast(0));
   c.field("isStopped", &NavAgent::isStopped);
   c.field("updatePosition", &NavAgent::updatePosition);
   c.field("updateRotation", &NavAgent::updateRotation);

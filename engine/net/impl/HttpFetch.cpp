@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace engine::detail {
 namespace {
@@ -96,6 +97,10 @@ FetchResult httpFetch(const std::string& url, const ImageLimits& limits, const s
     result.error = "no complete answer within " + seconds(limits.timeoutSeconds) + " s";
   } else if (code == CURLE_ABORTED_BY_CALLBACK) {
     result.error = "cancelled";
+  } else if (code == CURLE_WEIRD_SERVER_REPLY ||
+             (code == CURLE_UNSUPPORTED_PROTOCOL && std::string_view(errorText).find("HTTP/0.9") != std::string_view::npos)) {
+    // An answer without an HTTP status line: libcurl files it under an unsupported protocol (0.9).
+    result.error = "the server's answer is not HTTP";
   } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
     result.error = "refused: only http:// and https:// addresses are fetched";
   } else if (code == CURLE_TOO_MANY_REDIRECTS) {

@@ -73,13 +73,10 @@ Bounds Collider::bounds() const {
   } else if (p && p->body && p->body->body && p->shape) {
     p->shape->getAabb(p->body->body->getWorldTransform() * p->local, lo, hi);
   } else {
-    const Vec3 c = object().transform().position();
-    b.min = b.max = c;
+    b.center = object().transform().position();
     return b;
   }
-  b.min = vec(lo);
-  b.max = vec(hi);
-  return b;
+  return Bounds::fromMinMax(vec(lo), vec(hi));
 }
 
 // ---------------------------------------------------------------- RigidBody
@@ -301,20 +298,20 @@ const ComponentClass<Collider> colliderClass("Collider", [](auto& c) { c.field("
 const ComponentClass<BoxCollider> boxClass("BoxCollider", [](auto& c) {
   c.template base<Collider>();
   c.field("center", &BoxCollider::center);
-  c.field("size", &BoxCollider::size);
+  c.field("size", &BoxCollider::size, Range::atLeast(0));
 });
 
 const ComponentClass<SphereCollider> sphereClass("SphereCollider", [](auto& c) {
   c.template base<Collider>();
   c.field("center", &SphereCollider::center);
-  c.field("radius", &SphereCollider::radius);
+  c.field("radius", &SphereCollider::radius, Range::atLeast(0));
 });
 
 const ComponentClass<CapsuleCollider> capsuleClass("CapsuleCollider", [](auto& c) {
   c.template base<Collider>();
   c.field("center", &CapsuleCollider::center);
-  c.field("radius", &CapsuleCollider::radius);
-  c.field("height", &CapsuleCollider::height);
+  c.field("radius", &CapsuleCollider::radius, Range::atLeast(0));
+  c.field("height", &CapsuleCollider::height, Range::atLeast(0));
   c.field("direction", &CapsuleCollider::direction);
 });
 
@@ -326,19 +323,19 @@ const ComponentClass<MeshCollider> meshClass("MeshCollider", [](auto& c) {
 
 const ComponentClass<CharacterController> controllerClass("CharacterController", [](auto& c) {
   c.template base<Collider>();
-  c.field("height", &CharacterController::height);
-  c.field("radius", &CharacterController::radius);
+  c.field("height", &CharacterController::height, Range::atLeast(0));
+  c.field("radius", &CharacterController::radius, Range::atLeast(0));
   c.field("center", &CharacterController::center);
-  c.field("slopeLimit", &CharacterController::slopeLimit);
-  c.field("stepOffset", &CharacterController::stepOffset);
-  c.field("skinWidth", &CharacterController::skinWidth);
-  c.field("minMoveDistance", &CharacterController::minMoveDistance);
+  c.field("slopeLimit", &CharacterController::slopeLimit, Range::between(0, 180));
+  c.field("stepOffset", &CharacterController::stepOffset, Range::atLeast(0));
+  c.field("skinWidth", &CharacterController::skinWidth, Range::atLeast(0));
+  c.field("minMoveDistance", &CharacterController::minMoveDistance, Range::atLeast(0));
 });
 
 const ComponentClass<RigidBody> bodyClass("RigidBody", [](auto& c) {
-  c.field("mass", &RigidBody::mass);
-  c.field("drag", &RigidBody::drag);
-  c.field("angularDrag", &RigidBody::angularDrag);
+  c.field("mass", &RigidBody::mass, Range::above(0));
+  c.field("drag", &RigidBody::drag, Range::atLeast(0));
+  c.field("angularDrag", &RigidBody::angularDrag, Range::atLeast(0));
   c.field("useGravity", &RigidBody::useGravity);
   c.field("isKinematic", &RigidBody::isKinematic);
   c.field("constraints", &RigidBody::constraints);
@@ -357,11 +354,11 @@ const ComponentClass<Joint> jointClass("Joint", [](auto& c) {
 
 const ComponentClass<SpringJoint> springClass("SpringJoint", [](auto& c) {
   c.template base<Joint>();
-  c.field("spring", &SpringJoint::spring);
-  c.field("damper", &SpringJoint::damper);
-  c.field("minDistance", &SpringJoint::minDistance);
-  c.field("maxDistance", &SpringJoint::maxDistance);
-  c.field("tolerance", &SpringJoint::tolerance);
+  c.field("spring", &SpringJoint::spring, Range::atLeast(0));
+  c.field("damper", &SpringJoint::damper, Range::atLeast(0));
+  c.field("minDistance", &SpringJoint::minDistance, Range::atLeast(0));
+  c.field("maxDistance", &SpringJoint::maxDistance, Range::atLeast(0));
+  c.field("tolerance", &SpringJoint::tolerance, Range::atLeast(0));
 });
 
 const ComponentClass<FixedJoint> fixedClass("FixedJoint", [](auto& c) { c.template base<Joint>(); });

@@ -90,12 +90,27 @@ PhysicsSystem::~PhysicsSystem() {
     j->owner->proxy_ = nullptr;
   }
   for (auto& c : colliders_) {
+    if (!c) continue;
     unbuildCollider(*c);
     c->owner->proxy_ = nullptr;
   }
   for (auto& b : bodies_) {
+    if (!b) continue;
     unbuildBody(*b);
     b->owner->proxy_ = nullptr;
+  }
+}
+
+void PhysicsSystem::squeezeLists() {
+  if (colliderHoles_ > 0) {
+    std::erase(colliders_, nullptr);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->index = i;
+    colliderHoles_ = 0;
+  }
+  if (bodyHoles_ > 0) {
+    std::erase(bodies_, nullptr);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index = i;
+    bodyHoles_ = 0;
   }
 }
 
@@ -129,9 +144,9 @@ void PhysicsSystem::ignoreLayerCollision(int a, int b, bool ignore) {
   if (before == layerMasks_[a]) return;
   // Existing pairs were admitted under the old matrix: rebuild every object of the two layers.
   for (auto& c : colliders_)
-    if (c->layer == a || c->layer == b) c->dirty = true;
+    if (c && (c->layer == a || c->layer == b)) c->dirty = true;
   for (auto& bp : bodies_)
-    if (bp->info.layer == a || bp->info.layer == b) bp->dirty = true;
+    if (bp && (bp->info.layer == a || bp->info.layer == b)) bp->dirty = true;
   structureDirty_ = true;
 }
 
@@ -144,6 +159,7 @@ void PhysicsSystem::add(Collider& c) {
   p->owner = &c;
   p->controller = dynamic_cast<CharacterController*>(&c);
   p->order = nextOrder_++;
+  p->index = colliders_.size();
   c.proxy_ = p.get();
   colliders_.push_back(std::move(p));
   structureDirty_ = true;
@@ -158,14 +174,21 @@ void PhysicsSystem::remove(Collider& c) {
   // The collider's pairs end now: their exits go out from a list, after the current delivery if
   // one is running.
   std::vector<Pair> ended;
-  auto keep = std::remove_if(previousPairs_.begin(), previousPairs_.end(), [&](const Pair& pr) {
-    if (pr.orderA != p->order && pr.orderB != p->order) return false;
-    ended.push_back(pr);
-    return true;
-  });
-  previousPairs_.erase(keep, previousPairs_.end());
-  auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const auto& x) { return x.get() == p; });
-  if (it != colliders_.end()) colliders_.erase(it);
+  if (p->pairCount > 0) {
+    auto keep = std::remove_if(previousPairs_.begin(), previousPairs_.end(), [&](const Pair& pr) {
+      if (pr.pa != p && pr.pb != p) return false;
+      ended.push_back(pr);
+      return true;
+    });
+    previousPairs_.erase(keep, previousPairs_.end());
+    for (Pair& pr : ended) {
+      --pr.pa->pairCount;
+      --pr.pb->pairCount;
+      pr.pa = pr.pb = nullptr;
+    }
+  }
+  colliders_[p->index].reset();
+  ++colliderHoles_;
   if (!ended.empty()) {
     const bool nested = delivering_;
     for (auto& pr : ended) events_.push_back({Event::Exit, std::move(pr)});
@@ -179,12 +202,19 @@ void PhysicsSystem::add(RigidBody& b) {
   p->system = this;
   p->owner = &b;
   p->order = nextOrder_++;
+  p->index = bodies_.size();
   b.proxy_ = p.get();
   bodies_.push_back(std::move(p));
+  writeOrderDirty_ = true;
   // Colliders below may now belong to it.
-  const Transform& root = b.object().transform();
-  for (auto& c : colliders_)
-    if (c->owner->object().transform().isChildOf(root)) c->dirty = true;
+  std::vector<const SceneObject*> below{&b.object()};
+  while (!below.empty()) {
+    const SceneObject* o = below.back();
+    below.pop_back();
+    for (const auto& comp : o->components())
+      if (auto* c = detail::componentAs<Collider>(comp.get()); c && c->proxy_) c->proxy_->dirty = true;
+    for (const auto& child : o->children()) below.push_back(child.get());
+  }
   // Joints built while this body was out of the world held to the world instead: join it again.
   for (auto& j : joints_)
     if (j->owner->connectedBody.get() == &b || &j->owner->object() == &b.object()) j->built = false;
@@ -201,17 +231,19 @@ void PhysicsSystem::remove(RigidBody& b) {
     }
   // Every collider that rides on the body lets go of it (its solid parts and triggers, and a part
   // left out of the body's shape for want of triangles); each finds its new body when rebuilt.
-  for (auto& c : colliders_)
-    if (c->body == p) {
-      unbuildCollider(*c);
-      c->dirty = true;
-    }
+  const std::vector<ColliderProxy*> riders = p->riders;
+  for (ColliderProxy* c : riders) {
+    unbuildCollider(*c);
+    c->dirty = true;
+  }
   p->parts.clear();
   p->triggers.clear();
+  p->riders.clear();
   unbuildBody(*p);
   b.proxy_ = nullptr;
-  auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& x) { return x.get() == p; });
-  if (it != bodies_.end()) bodies_.erase(it);
+  bodies_[p->index].reset();
+  ++bodyHoles_;
+  writeOrderDirty_ = true;
   structureDirty_ = true;
 }
 
@@ -359,6 +391,7 @@ void PhysicsSystem::buildCollider(ColliderProxy& p) {
   p.isStatic = o.isStatic();
   p.version = o.transform().version();
   p.body = findBodyFor(*p.owner);
+  if (p.body) p.body->riders.push_back(&p);
   p.dirty = false;
   p.built = true;
   if (p.body && !p.trigger) {
@@ -402,6 +435,8 @@ void PhysicsSystem::unbuildCollider(ColliderProxy& p) {
     p.object.reset();
   }
   if (p.body) {
+    auto& riders = p.body->riders;
+    riders.erase(std::remove(riders.begin(), riders.end(), &p), riders.end());
     auto& tr = p.body->triggers;
     tr.erase(std::remove(tr.begin(), tr.end(), &p), tr.end());
     auto& parts = p.body->parts;
@@ -487,8 +522,9 @@ void PhysicsSystem::buildBody(BodyProxy& b) {
   const btTransform pose = poseOf(o.transform());
   // Solid parts, in registration order.
   b.parts.clear();
-  for (auto& c : colliders_)
-    if (c->built && c->body == &b && !c->trigger && !c->object) b.parts.push_back(c.get());
+  for (ColliderProxy* c : b.riders)
+    if (c->built && !c->trigger && !c->object) b.parts.push_back(c);
+  std::sort(b.parts.begin(), b.parts.end(), [](const ColliderProxy* x, const ColliderProxy* y) { return x->order < y->order; });
   btCollisionShape* shape = nullptr;
   const bool single = b.parts.size() == 1 && &b.parts[0]->owner->object() == &o;
   for (ColliderProxy* c : b.parts) makeShape(*c, !b.kinematic);
@@ -631,11 +667,12 @@ void PhysicsSystem::rebuildStructure() {
   structureDirty_ = false;
   // Colliders first: each finds its body; solid parts mark their body for a rebuild.
   for (auto& c : colliders_) {
-    if (!c->dirty) continue;
+    if (!c || !c->dirty) continue;
     if (c->built) unbuildCollider(*c);
     buildCollider(*c);
   }
   for (auto& b : bodies_) {
+    if (!b) continue;
     if (!b->built) b->dirty = true;
     if (b->dirty) buildBody(*b);
   }
@@ -651,6 +688,7 @@ void PhysicsSystem::rebuildStructure() {
 // ---------------------------------------------------------------- the step
 
 void PhysicsSystem::sync(bool poses) {
+  squeezeLists();
   if (poses) {
     // Changes the game made since the last step.
     for (auto& cp : colliders_) {
@@ -768,7 +806,7 @@ void PhysicsSystem::sync(bool poses) {
     }
   }
   for (auto& cp : colliders_)
-    if (cp->controller && cp->controller->enabled()) cp->controller->enforcePosition();
+    if (cp && cp->controller && cp->controller->enabled()) cp->controller->enforcePosition();
 }
 
 void PhysicsSystem::applySpringJoints(float dt) {
@@ -806,7 +844,8 @@ void PhysicsSystem::physicsStep(float dt) {
   sync(true);
   applySpringJoints(dt);
   for (auto& b : bodies_)
-    if (b->body) b->velocityBeforeStep = b->body->getLinearVelocity();
+    if (b && b->body) b->velocityBeforeStep = b->body->getLinearVelocity();
+  ++steps_;
   // Exactly one internal step of the fixed step: no interpolation, no substeps.
   world_->stepSimulation(dt, 0, dt);
   writeBackBodies();
@@ -816,17 +855,23 @@ void PhysicsSystem::writeBackBodies() {
   // Parents first: writing a body's pose carries the transforms below it along, so a body lower in
   // the same hierarchy is written after it. A dynamic body whose transform was carried this way
   // (sync() matched the versions before the step) is put back where the world has it, asleep or not.
-  writeOrder_.clear();
-  for (auto& bp : bodies_) {
-    if (!bp->body) continue;
-    int depth = 0;
-    for (const SceneObject* o = bp->owner->object().parent(); o; o = o->parent()) ++depth;
-    writeOrder_.emplace_back(depth, bp.get());
+  if (writeOrderDirty_ || writeOrderStructure_ != world_ref_.structureVersion()) {
+    std::vector<std::pair<int, BodyProxy*>> byDepth;
+    for (auto& bp : bodies_) {
+      if (!bp) continue;
+      int depth = 0;
+      for (const SceneObject* o = bp->owner->object().parent(); o; o = o->parent()) ++depth;
+      byDepth.emplace_back(depth, bp.get());
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    writeOrder_.clear();
+    for (const auto& [depth, bp] : byDepth) writeOrder_.push_back(bp);
+    writeOrderDirty_ = false;
+    writeOrderStructure_ = world_ref_.structureVersion();
   }
-  std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (const auto& [depth, bp] : writeOrder_) {
+  for (BodyProxy* bp : writeOrder_) {
     BodyProxy& b = *bp;
+    if (!b.body) continue;
     Transform& t = b.owner->object().transform();
     const bool moved = b.kinematic ? (b.hasTargetPosition || b.hasTargetRotation)
                                    : (b.body->isActive() || t.version() != b.version);
@@ -845,15 +890,45 @@ void PhysicsSystem::writeBackBodies() {
 
 // ---------------------------------------------------------------- contacts and triggers
 
+namespace {
+
+// Whether anything on the collider's object (or its body's object) can hear about its contacts:
+// the physics components themselves never do. Pairs nobody hears are not gathered; a listener added
+// later to a touching pair hears Stay, not Enter (see heardSince).
+bool heard(ColliderProxy& p, std::uint64_t step) {
+  // Nothing was added, removed or moved in the scene since the last answer, and the collider rides
+  // on the same body: it holds.
+  const std::uint64_t structure = p.system->engineWorld().structureVersion();
+  if (structure == p.heardStructure && p.body == p.heardBody) return p.heard;
+  p.heardStructure = structure;
+  p.heardBody = p.body;
+  const SceneObject* own = &p.owner->object();
+  const SceneObject* bodyObject = p.body ? &p.body->owner->object() : nullptr;
+  // The answer holds until a component is added to or removed from either object.
+  const std::size_t count = own->components().size() + (bodyObject ? 1000 * bodyObject->components().size() : 0);
+  if (count == p.heardCount) return p.heard;
+  const bool known = p.heardCount != ~std::size_t(0);
+  const bool before = p.heard;
+  p.heardCount = count;
+  p.heard = false;
+  for (const SceneObject* o : {own, bodyObject}) {
+    if (!o) continue;
+    for (const auto& comp : o->components())
+      if (!detail::componentAs<const Collider>(comp.get()) && !detail::componentAs<const RigidBody>(comp.get()) &&
+          !detail::componentAs<const Joint>(comp.get()))
+        p.heard = true;
+  }
+  if (known && p.heard && !before) p.heardSince = step;
+  return p.heard;
+}
+
+bool heard(const Collider* c, std::uint64_t step) { return c && c->proxy() && heard(*c->proxy(), step); }
+
+}  // namespace
+
 void PhysicsSystem::gatherContacts() {
   pairs_.clear();
-  struct Raw {
-    std::uint64_t a, b;
-    ColliderProxy* pa;
-    ColliderProxy* pb;
-    ContactPoint point;  // on a
-  };
-  std::vector<Raw> raw;
+  raw_.clear();
   const int n = dispatcher_->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -861,14 +936,21 @@ void PhysicsSystem::gatherContacts() {
     if (count == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
+    // Objects of one collider each: the pair is known before looking at the points, and a pair
+    // that no one hears is passed over whole.
+    const ObjectInfo* i0 = infoOf(o0);
+    const ObjectInfo* i1 = infoOf(o1);
+    if (i0 && i1 && i0->collider && i1->collider && !heard(*i0->collider, steps_) && !heard(*i1->collider, steps_))
+      continue;
     for (int k = 0; k < count; ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);
       if (pt.getDistance() > kContactSlop) continue;
       Collider* c0 = colliderAt(o0, pt.m_index0);
       Collider* c1 = colliderAt(o1, pt.m_index1);
       if (!c0 || !c1 || c0 == c1 || !c0->proxy_ || !c1->proxy_) continue;
+      if (!heard(*c0->proxy_, steps_) && !heard(*c1->proxy_, steps_)) continue;
       const bool first = c0->proxy_->order < c1->proxy_->order;
-      Raw r;
+      RawPoint r;
       r.pa = first ? c0->proxy_ : c1->proxy_;
       r.pb = first ? c1->proxy_ : c0->proxy_;
       r.a = r.pa->order;
@@ -879,56 +961,37 @@ void PhysicsSystem::gatherContacts() {
       r.point.separation = pt.getDistance();
       r.point.thisCollider = r.pa->owner;
       r.point.otherCollider = r.pb->owner;
-      raw.push_back(r);
+      r.existed = pt.getLifeTime() > 0;
+      raw_.push_back(r);
     }
   }
-  std::stable_sort(raw.begin(), raw.end(), [](const Raw& x, const Raw& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+  if (raw_.empty()) return;
+  std::stable_sort(raw_.begin(), raw_.end(),
+                   [](const RawPoint& x, const RawPoint& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
   auto velocityOf = [](ColliderProxy* p) -> Vec3 {
     if (p->controller) return p->controller->velocity();
     if (p->body && p->body->body) return vec(p->body->velocityBeforeStep);
     return Vec3(0);
   };
-  for (std::size_t i = 0; i < raw.size();) {
+  for (std::size_t i = 0; i < raw_.size();) {
     Pair pair;
-    pair.orderA = raw[i].a;
-    pair.orderB = raw[i].b;
-    pair.a = Ref<Collider>(raw[i].pa->owner);
-    pair.b = Ref<Collider>(raw[i].pb->owner);
-    pair.trigger = raw[i].pa->trigger || raw[i].pb->trigger;
-    pair.relativeVelocity = velocityOf(raw[i].pb) - velocityOf(raw[i].pa);
+    pair.orderA = raw_[i].a;
+    pair.orderB = raw_[i].b;
+    pair.pa = raw_[i].pa;
+    pair.pb = raw_[i].pb;
+    pair.a = Ref<Collider>(raw_[i].pa->owner);
+    pair.b = Ref<Collider>(raw_[i].pb->owner);
+    pair.trigger = raw_[i].pa->trigger || raw_[i].pb->trigger;
+    pair.relativeVelocity = velocityOf(raw_[i].pb) - velocityOf(raw_[i].pa);
     std::size_t j = i;
-    for (; j < raw.size() && raw[j].a == raw[i].a && raw[j].b == raw[i].b; ++j)
-      if (!pair.trigger && pair.points.size() < kMaxPointsPerPair) pair.points.push_back(raw[j].point);
+    for (; j < raw_.size() && raw_[j].a == raw_[i].a && raw_[j].b == raw_[i].b; ++j) {
+      pair.existed = pair.existed || raw_[j].existed;
+      if (!pair.trigger && pair.points.size() < kMaxPointsPerPair) pair.points.push_back(raw_[j].point);
+    }
     pairs_.push_back(std::move(pair));
     i = j;
   }
 }
-
-namespace {
-
-// Whether anything on the collider's object (or its body's object) can hear about its contacts:
-// the physics components themselves never do. Pairs nobody hears are tracked but not delivered.
-bool heard(const Collider* c) {
-  if (!c || !c->proxy()) return false;
-  ColliderProxy& p = *c->proxy();
-  const SceneObject* own = &c->object();
-  const SceneObject* bodyObject = p.body ? &p.body->owner->object() : nullptr;
-  // The answer holds until a component is added to or removed from either object.
-  const std::size_t count = own->components().size() + (bodyObject ? 1000 * bodyObject->components().size() : 0);
-  if (count == p.heardCount) return p.heard;
-  p.heardCount = count;
-  p.heard = false;
-  for (const SceneObject* o : {own, bodyObject}) {
-    if (!o) continue;
-    for (const auto& comp : o->components())
-      if (!dynamic_cast<const Collider*>(comp.get()) && !dynamic_cast<const RigidBody*>(comp.get()) &&
-          !dynamic_cast<const Joint*>(comp.get()))
-        p.heard = true;
-  }
-  return p.heard;
-}
-
-}  // namespace
 
 void PhysicsSystem::afterPhysicsStep() {
   gatherContacts();
@@ -938,11 +1001,13 @@ void PhysicsSystem::afterPhysicsStep() {
   while (i < previousPairs_.size() || j < pairs_.size()) {
     if (j == pairs_.size() || (i < previousPairs_.size() && less(previousPairs_[i], pairs_[j]))) {
       const Pair& p = previousPairs_[i++];
-      if (heard(p.a.get()) || heard(p.b.get())) events_.push_back({Event::Exit, p});
+      if (heard(p.a.get(), steps_) || heard(p.b.get(), steps_)) events_.push_back({Event::Exit, p});
     } else if (i == previousPairs_.size() || less(pairs_[j], previousPairs_[i])) {
       const Pair& p = pairs_[j++];
-      if (heard(p.a.get()) || heard(p.b.get())) events_.push_back({Event::Enter, p});
-    } else if (!heard(pairs_[j].a.get()) && !heard(pairs_[j].b.get())) {
+      // Touching before, unheard until a listener came this step: it goes on.
+      const bool goesOn = p.existed && (p.pa->heardSince == steps_ || p.pb->heardSince == steps_);
+      events_.push_back({goesOn ? Event::Stay : Event::Enter, p});
+    } else if (!heard(pairs_[j].a.get(), steps_) && !heard(pairs_[j].b.get(), steps_)) {
       ++i;
       ++j;
     } else {
@@ -956,6 +1021,14 @@ void PhysicsSystem::afterPhysicsStep() {
       ++i;
       ++j;
     }
+  }
+  for (const Pair& p : previousPairs_) {
+    --p.pa->pairCount;
+    --p.pb->pairCount;
+  }
+  for (const Pair& p : pairs_) {
+    ++p.pa->pairCount;
+    ++p.pb->pairCount;
   }
   previousPairs_.swap(pairs_);
   deliver();

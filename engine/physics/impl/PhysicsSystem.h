@@ -61,9 +61,15 @@ struct ColliderProxy {
   btTransform local = btTransform::getIdentity();  // pose relative to the body, when attached
   std::unique_ptr<btCollisionObject> object;
   ObjectInfo info;
-  // Whether any component can hear this collider's contacts, for the component counts seen.
+  // Whether any component can hear this collider's contacts, for the component counts seen, and
+  // the step at which it began to.
   std::size_t heardCount = ~std::size_t(0);
   bool heard = false;
+  std::uint64_t heardSince = 0;
+  std::uint64_t heardStructure = 0;  // the World's structure version the answer was found at
+  BodyProxy* heardBody = nullptr;
+  std::size_t index = 0;      // place in the system's list
+  std::size_t pairCount = 0;  // contact pairs of the last step it is in
 };
 
 struct BodyProxy {
@@ -78,6 +84,8 @@ struct BodyProxy {
   ObjectInfo info;
   std::vector<ColliderProxy*> parts;     // solid colliders, compound children in order
   std::vector<ColliderProxy*> triggers;  // trigger colliders riding on the body
+  std::vector<ColliderProxy*> riders;    // every built collider that belongs to the body
+  std::size_t index = 0;                 // place in the system's list
   std::uint64_t version = ~0ull;
   // Cached tunables.
   float mass = -1, drag = -1, angularDrag = -1;
@@ -168,6 +176,7 @@ class PhysicsSystem : public Subsystem {
   void applySpringJoints(float dt);
   void gatherContacts();
   void deliver();
+  void squeezeLists();
   BodyProxy* findBodyFor(const Collider& c) const;
 
   World& world_ref_;
@@ -178,10 +187,17 @@ class PhysicsSystem : public Subsystem {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
+  // In registration order; a removed proxy leaves a null until the lists are squeezed (before the
+  // next sync), so that removing many is linear.
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
+  std::size_t colliderHoles_ = 0, bodyHoles_ = 0;
   std::vector<std::unique_ptr<JointProxy>> joints_;
-  std::vector<std::pair<int, BodyProxy*>> writeOrder_;  // (hierarchy depth, body), reused each step
+  // Bodies parents first, kept until the hierarchy or the bodies change.
+  std::vector<BodyProxy*> writeOrder_;
+  std::uint64_t writeOrderStructure_ = 0;
+  bool writeOrderDirty_ = true;
+  std::uint64_t steps_ = 0;
   std::uint64_t nextOrder_ = 1;
   bool structureDirty_ = false;
   std::uint32_t layerMasks_[32];
@@ -189,12 +205,24 @@ class PhysicsSystem : public Subsystem {
   // Contact pairs of the last step, keyed by collider order (lower first).
   struct Pair {
     std::uint64_t orderA = 0, orderB = 0;
+    ColliderProxy* pa = nullptr;  // valid while the pair is listed: a removed collider takes its pairs out
+    ColliderProxy* pb = nullptr;
     Ref<Collider> a, b;
     bool trigger = false;
+    bool existed = false;              // a point of it was there at the step before
     std::vector<ContactPoint> points;  // on a, normals pointing from b toward a
     Vec3 relativeVelocity{0};          // of b relative to a
   };
   std::vector<Pair> pairs_, previousPairs_;
+  // Contact points of the pairs being gathered, reused from step to step.
+  struct RawPoint {
+    std::uint64_t a, b;
+    ColliderProxy* pa;
+    ColliderProxy* pb;
+    ContactPoint point;  // on a
+    bool existed;        // the point was there at the step before
+  };
+  std::vector<RawPoint> raw_;
   struct Event {
     enum Type { Enter, Stay, Exit } type;
     Pair pair;

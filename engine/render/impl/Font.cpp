@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 
@@ -49,10 +50,10 @@ bool tablesInside(const std::vector<unsigned char>& b, int offset) {
 }
 
 std::shared_ptr<Font::File> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
+  const FileRead file = FileRead::whole(path, FileRead::kMedia);
+  if (!file.ok()) return nullptr;
   auto f = std::make_shared<Font::File>();
-  f->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  f->bytes.assign(file.bytes.begin(), file.bytes.end());
   // The offset look-up reads up to 16 bytes (of a font collection's header).
   if (f->bytes.size() < 16) return nullptr;
   const int offset = stbtt_GetFontOffsetForIndex(f->bytes.data(), 0);

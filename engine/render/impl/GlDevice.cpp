@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Texture.h"
 
@@ -16,11 +17,9 @@ Device* gCurrent = nullptr;
 std::uint64_t gGeneration = 0;  // counts contexts, so that names of a closed one are never reused
 
 bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream s;
-  s << in.rdbuf();
-  out = s.str();
+  FileRead file = FileRead::whole(path, FileRead::kShader);
+  if (!file.ok()) return false;
+  out = std::move(file.bytes);
   return true;
 }
 
@@ -123,6 +122,7 @@ std::unique_ptr<Program> link(const std::string& vertex, const std::string& frag
   p->time = at("_Time");
   p->outlineWidth = at("uOutlineWidth");
   p->viewportSize = at("uViewportSize");
+  p->instanced = glGetAttribLocation(id, "aModel") == static_cast<GLint>(MeshCache::kModelAttribute);
   GLint count = 0;
   glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
   for (GLint i = 0; i < count; ++i) {
@@ -299,6 +299,17 @@ GpuMesh* MeshCache::get(const std::shared_ptr<Mesh>& mesh) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+  ensureInstanceBuffer();
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  constexpr GLsizei instanceStride = kInstanceFloats * sizeof(float);
+  for (GLuint k = 0; k < 7; ++k) {
+    const GLuint location = kModelAttribute + k;  // the normal matrix's columns follow the model's
+    const std::size_t offset = k < 4 ? 16 * k : 64 + 12 * (k - 4);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, k < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, instanceStride,
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location, 1);
+  }
   glBindVertexArray(0);
   g.indexCount = static_cast<GLsizei>(mesh->indices.size());
   g.owner = mesh;
@@ -319,6 +330,35 @@ void MeshCache::sweep() {
 void MeshCache::release() {
   for (auto& [mesh, g] : meshes_) freeMesh(g);
   meshes_.clear();
+  if (instances_) glDeleteBuffers(1, &instances_);
+  instances_ = 0;
+  instanceBytes_ = 0;
+}
+
+void MeshCache::ensureInstanceBuffer() {
+  if (instances_) return;
+  // Never empty: a draw without instancing through a mesh's vertex array still reads instance 0.
+  std::vector<float> identity(kInstanceFloats, 0.0f);
+  for (int i = 0; i < 4; ++i) identity[static_cast<std::size_t>(i * 5)] = 1;
+  for (int i = 0; i < 3; ++i) identity[static_cast<std::size_t>(16 + i * 4)] = 1;
+  glGenBuffers(1, &instances_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  instanceBytes_ = identity.size() * sizeof(float);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), identity.data(), GL_STREAM_DRAW);
+}
+
+void MeshCache::uploadInstances(const std::vector<float>& data) {
+  ensureInstanceBuffer();
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const std::size_t bytes = data.size() * sizeof(float);
+  if (bytes > instanceBytes_) {
+    instanceBytes_ = bytes;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data.data(), GL_STREAM_DRAW);
+  } else {
+    // A fresh store each time, so that the driver need not wait for the draw before.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data.data());
+  }
 }
 
 void Target::ensure(int w, int h, bool withDepth) {

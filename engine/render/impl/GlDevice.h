@@ -32,6 +32,9 @@ struct Program {
   GLint ambient = -1, fogMode = -1, fogColor = -1, fogParams = -1;
   GLint color = -1, mainTex = -1, mainTexTexelSize = -1, time = -1;
   GLint outlineWidth = -1, viewportSize = -1;
+  // Takes its model and normal matrices per instance (MeshCache::kModelAttribute on), so that one
+  // call draws many objects.
+  bool instanced = false;
 
   // The material's own uniforms (every active one outside the engine's), set from the material.
   struct Parameter {
@@ -73,6 +76,14 @@ struct GpuMesh {
 
 class MeshCache {
  public:
+  // Instance attributes of every uploaded mesh: the model matrix (four columns from this location)
+  // and the normal matrix (three columns after them), read from the instance buffer.
+  static constexpr GLuint kModelAttribute = 4;
+  static constexpr GLuint kNormalAttribute = 8;
+  static constexpr int kInstanceFloats = 16 + 9;
+  // Fills the instance buffer (as kInstanceFloats floats per instance) for the next draw.
+  void uploadInstances(const std::vector<float>& data);
+
   // Uploads a mesh on first use. A mesh is taken to be unchanged once drawn: a changed shape is
   // a new Mesh.
   GpuMesh* get(const std::shared_ptr<Mesh>& mesh);
@@ -83,7 +94,10 @@ class MeshCache {
   void release();
 
  private:
+  void ensureInstanceBuffer();
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  GLuint instances_ = 0;
+  std::size_t instanceBytes_ = 0;
 };
 
 // A frame buffer with a colour texture and, when asked, a depth buffer.

@@ -150,31 +150,30 @@ void RenderSystem::cull(const std::vector<Camera*>& cameras) {
   for (Camera* c : cameras) frustums.push_back(Frustum::fromMatrix(c->projectionMatrix() * c->viewMatrix()));
 
   std::vector<Ref<Renderer>> nowVisible;
-  for (Renderer* r : world_.findObjectsOfType<Renderer>()) {
+  for (Renderer* r : world_.enabledComponents<Renderer>()) {
     bool seen = false;
-    if (r->enabled()) {
-      if (const auto& mesh = r->drawnMesh()) {
-        const Mat4 model = r->drawMatrix();
-        const Bounds b = Bounds::fromMinMax(mesh->boundsMin, mesh->boundsMax).transformed(model);
-        const int layer = r->object().layer();
-        for (std::size_t i = 0; i < cameras.size(); ++i) {
-          if (!cameras[i]->layerVisible(layer)) continue;
-          if (!frustums[i].intersects(b)) {
-            ++stats_.objectsCulled;
-            continue;
-          }
-          seen = true;
-          perCamera_[i].push_back({r, model, b});
+    if (const auto& mesh = r->drawnMesh()) {
+      const Mat4 model = r->drawMatrix();
+      const Bounds b = Bounds::fromMinMax(mesh->boundsMin, mesh->boundsMax).transformed(model);
+      const int layer = r->object().layer();
+      for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (!cameras[i]->layerVisible(layer)) continue;
+        if (!frustums[i].intersects(b)) {
+          ++stats_.objectsCulled;
+          continue;
         }
+        seen = true;
+        perCamera_[i].push_back({r, model, b});
       }
     }
     if (seen) nowVisible.emplace_back(r);
     if (seen != r->isVisible()) changes_.emplace_back(Ref<Renderer>(r), seen);
   }
-  // Renderers on objects that left the active hierarchy were not visited: they are out of view.
+  // Renderers disabled, or on objects that left the active hierarchy, were not visited: they are
+  // out of view.
   for (const Ref<Renderer>& old : visible_) {
     Renderer* r = old.get();
-    if (r && !r->object().activeInHierarchy() && r->isVisible()) changes_.emplace_back(old, false);
+    if (r && !r->isActiveAndEnabled() && r->isVisible()) changes_.emplace_back(old, false);
   }
   visible_ = std::move(nowVisible);
 }
@@ -427,7 +426,10 @@ void RenderSystem::drawItems(gl::Device& device, Camera& camera, std::vector<Dra
   float lightBuffer[4 * 4 * kMaxLights];
 
   ProgramState* state = nullptr;
-  for (DrawItem& it : items) {
+  std::vector<int> others;
+  std::vector<float> instances;
+  for (std::size_t i = 0; i < items.size();) {
+    DrawItem& it = items[i];
     gl::Program& p = *it.program;
     if (&p != current) {
       state = &programs[&p];
@@ -483,15 +485,46 @@ void RenderSystem::drawItems(gl::Device& device, Camera& camera, std::vector<Dra
         }
       }
     }
-    if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(it.model));
-    if (p.normalMatrix >= 0) {
-      const glm::mat3 normal = glm::inverseTranspose(glm::mat3(it.model));
-      glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    if (!p.instanced) {
+      if (p.model >= 0) glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(it.model));
+      if (p.normalMatrix >= 0) {
+        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(it.model));
+        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+      }
+      glBindVertexArray(it.mesh->vao);
+      glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+      ++stats_.objectsDrawn;
+      ++stats_.drawCalls;
+      ++i;
+      continue;
     }
+    // The opaque items that follow with the same shader, material, mesh and lights go in the same
+    // call; blended ones one at a time, far to near.
+    std::size_t end = i + 1;
+    if (!it.transparent)
+      for (; end < items.size(); ++end) {
+        const DrawItem& next = items[end];
+        if (next.program != it.program || next.material != it.material || next.mesh != it.mesh || next.transparent)
+          break;
+        if (p.lightCount >= 0) {
+          chooseLights(next.bounds, lightLimit, others);
+          if (others != chosen) break;
+        }
+      }
+    instances.clear();
+    for (std::size_t k = i; k < end; ++k) {
+      const Mat4& m = items[k].model;
+      const glm::mat3 normal = glm::inverseTranspose(glm::mat3(m));
+      instances.insert(instances.end(), glm::value_ptr(m), glm::value_ptr(m) + 16);
+      instances.insert(instances.end(), glm::value_ptr(normal), glm::value_ptr(normal) + 9);
+    }
+    device.meshes.uploadInstances(instances);
     glBindVertexArray(it.mesh->vao);
-    glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats_.objectsDrawn;
+    glDrawElementsInstanced(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(end - i));
+    stats_.objectsDrawn += static_cast<int>(end - i);
     ++stats_.drawCalls;
+    i = end;
   }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
@@ -610,9 +643,13 @@ bool RenderSystem::composePicture(gl::Device& device, gl::Target& into) {
 }
 
 void RenderSystem::pace() {
-  // With vertical sync the swap itself waits for the display.
-  if (Quality::vSyncCount() > 0) return;
-  const int fps = Application::targetFrameRate();
+  // With vertical sync the swap itself waits for the display; where it does not hold (a driver
+  // without a display, or one that refuses the interval) the frame rate is capped here: at the
+  // target, or at the display's rate over the sync count asked for.
+  const int sync = Quality::vSyncCount();
+  if (sync > 0 && render::syncHolds()) return;
+  int fps = Application::targetFrameRate();
+  if (fps <= 0 && sync > 0) fps = std::max(1, render::displayRate() / sync);
   if (fps <= 0) return;
   const double now = steadySeconds();
   // After a long stall start a new schedule rather than racing to catch up.
@@ -628,8 +665,8 @@ void RenderSystem::renderCamera(Camera& camera) {
   if (!device) return;
   const Frustum frustum = Frustum::fromMatrix(camera.projectionMatrix() * camera.viewMatrix());
   std::vector<Culled> visible;
-  for (Renderer* r : world_.findObjectsOfType<Renderer>()) {
-    if (!r->enabled() || !r->drawnMesh() || !camera.layerVisible(r->object().layer())) continue;
+  for (Renderer* r : world_.enabledComponents<Renderer>()) {
+    if (!r->drawnMesh() || !camera.layerVisible(r->object().layer())) continue;
     const Bounds b = r->bounds();
     if (frustum.intersects(b)) visible.push_back({r, r->drawMatrix(), b});
   }

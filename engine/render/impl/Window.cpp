@@ -23,6 +23,7 @@ struct State {
   bool fullscreen = false;
   bool captured = false;
   int swapInterval = -1;  // as last given to SDL; -1 before the first frame
+  bool syncHolds = false;
   std::string error;
 };
 
@@ -270,10 +271,21 @@ void present() {
   if (!s.window) return;
   const int wanted = Quality::vSyncCount() > 0 ? Quality::vSyncCount() : 0;
   if (wanted != s.swapInterval) {
-    SDL_GL_SetSwapInterval(wanted);
+    const bool taken = SDL_GL_SetSwapInterval(wanted) == 0 && SDL_GL_GetSwapInterval() == wanted;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    s.syncHolds = wanted > 0 && taken && !(driver && std::string(driver) == "offscreen");
     s.swapInterval = wanted;
   }
   SDL_GL_SwapWindow(s.window);
+}
+
+bool syncHolds() { return state().window && state().syncHolds; }
+
+int displayRate() {
+  State& s = state();
+  SDL_DisplayMode mode;
+  if (s.window && SDL_GetWindowDisplayMode(s.window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
 }
 
 }  // namespace render

@@ -1,10 +1,13 @@
 #include "engine/scene/Data.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <climits>
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/FileRead.h"
 
 namespace engine {
 using json = nlohmann::ordered_json;
@@ -35,13 +38,20 @@ int DataNode::asInt() const {
   const double d = j.get<double>();
   if (j.is_number_unsigned() ? j.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)
                              : !(d >= INT_MIN && d <= INT_MAX))
-    throw ContentError("the number " + j.dump() + " is out of range");
+    throw ContentError("the number " + excerpt(j.dump()) + " is out of range");
   return j.is_number_integer() ? static_cast<int>(j.get<long long>()) : static_cast<int>(d);
 }
-float DataNode::asFloat() const { return static_cast<float>(asDouble()); }
+float DataNode::asFloat() const {
+  const double d = asDouble();
+  if (!(std::fabs(d) <= FLT_MAX)) throw ContentError("the number " + excerpt(J(node_).dump()) + " is out of range");
+  return static_cast<float>(d);
+}
 double DataNode::asDouble() const {
   if (!isNumber()) wrongKind(*this, "a number");
-  return J(node_).get<double>();
+  // The parser reads a number beyond double range (1e400) as infinity.
+  const double d = J(node_).get<double>();
+  if (!std::isfinite(d)) throw ContentError("the number " + excerpt(J(node_).dump()) + " is out of range");
+  return d;
 }
 std::string DataNode::asString() const {
   if (!isString()) wrongKind(*this, "a text");
@@ -75,7 +85,7 @@ std::vector<std::string> DataNode::keys() const {
   return out;
 }
 
-std::string DataNode::dump() const { return node_ ? J(node_).dump() : "(absent)"; }
+std::string DataNode::dump() const { return node_ ? excerpt(J(node_).dump()) : "(absent)"; }
 
 std::string DataNode::kindName() const {
   if (!node_) return "nothing";
@@ -92,9 +102,42 @@ std::string DataNode::kindName() const {
   }
 }
 
+std::string excerpt(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  std::size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+namespace {
+// The deepest nesting of arrays and objects in a JSON text, counted without parsing it, so that a
+// hostile file is refused before any recursive walk of its tree.
+std::size_t nestingDepth(const std::string& text, std::size_t stopAbove) {
+  std::size_t depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > stopAbove) break;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+}  // namespace
+
 DataDocument DataDocument::parse(const std::string& text, const std::string& name) {
   DataDocument d;
   d.path_ = name;
+  if (nestingDepth(text, kMaxNesting) > kMaxNesting)
+    throw ContentError(name + ": nested more than " + std::to_string(kMaxNesting) + " arrays and objects deep");
   try {
     auto tree = std::make_shared<json>(json::parse(text));
     d.tree_ = std::shared_ptr<const void>(tree, tree.get());
@@ -104,12 +147,11 @@ DataDocument DataDocument::parse(const std::string& text, const std::string& nam
   return d;
 }
 
-DataDocument DataDocument::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path + ": cannot open the file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), path);
+DataDocument DataDocument::load(const std::string& path, std::size_t maxBytes) {
+  const FileRead file = FileRead::whole(path, maxBytes);
+  if (file.status == FileRead::Status::Missing) throw ContentError(path + ": cannot open the file (" + file.reason + ")");
+  if (!file.ok()) throw ContentError(path + ": cannot be read (" + file.reason + ")");
+  return parse(file.bytes, path);
 }
 
 DataNode DataDocument::root() const { return DataNode::fromRaw(tree_.get()); }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/FileRead.h"
 #include "engine/scene/Data.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/impl/ImageCodecs.h"
@@ -67,10 +68,9 @@ std::shared_ptr<Texture> Texture::decode(const std::vector<std::uint8_t>& encode
 }
 
 std::shared_ptr<Texture> Texture::loadFile(const std::string& path, const TextureLimits& limits) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path + ": cannot be opened");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return decode(bytes, path, limits);
+  const FileRead file = FileRead::whole(path, FileRead::kMedia);
+  if (!file.ok()) throw ContentError(path + ": cannot be read (" + file.reason + ")");
+  return decode(std::vector<std::uint8_t>(file.bytes.begin(), file.bytes.end()), path, limits);
 }
 
 }  // namespace engine

@@ -80,6 +80,11 @@ TEST_F(InputScriptTest, BrokenScriptsNameTheEventAndTheProblem) {
       {R"({ "events": {} })", "\"events\" must be an array"},
       {R"({ "evnts": [] })", "expected an object with \"events\""},
       {R"({ "events": [ )", "script.json"},
+      {R"({ "events": [ { "t": 0, "mouse": "delta", "dx": 1e308, "dy": 0 } ] })", "\"dx\" must be from -100000"},
+      {R"({ "events": [ { "t": 0, "mouse": "move", "x": 5, "y": 1e39 } ] })", "\"y\" must be from -100000"},
+      {R"({ "events": [ { "t": 0, "touch": "down", "id": 1, "x": -2e5, "y": 0 } ] })", "\"x\" must be from"},
+      {R"({ "events": [ { "t": 1e999, "text": "a" } ] })", "number overflow"},
+      {R"({ "events": [ { "t": 0, "touch": "up", "id": 99999999999 } ] })", "\"id\": the number"},
   };
   for (const Case& c : cases) {
     try {

@@ -503,3 +503,35 @@ TEST_F(NavAgentTest, AgentsOfANewSceneAreNotPulledOntoTheOldScenesMesh) {
   EXPECT_NEAR(agent->transform().position().x, 0.0f, 0.05f);
   EXPECT_NEAR(agent->nextPosition().x, 0.0f, 0.05f);
 }
+
+TEST_F(NavAgentTest, StopsAtItsStoppingDistanceAlongAWayOfManyCorners) {
+  // A slalom of walls from alternate sides: many more corners than an agent looks ahead, and the
+  // stopping point among them. Nothing asks for the remaining distance while it walks.
+  Boxes b;
+  b.floor(-8, -5, 14, 5);
+  for (int i = 0; i < 5; ++i) {
+    const float x = static_cast<float>(3 * i);
+    if (i % 2 == 0) {
+      b.add({x - 0.25f, 0, -5}, {x + 0.25f, 3, 1.5f});
+    } else {
+      b.add({x - 0.25f, 0, -1.5f}, {x + 0.25f, 3, 5});
+    }
+  }
+  bake(b);
+  NavAgent& agent = agentAt({-6, 0, 0});
+  agent.stoppingDistance = 4.0f;
+  NavPath path;
+  ASSERT_TRUE(agent.calculatePath({13, 0, 0}, path));
+  ASSERT_GT(path.corners().size(), 8u);
+  ASSERT_TRUE(agent.setDestination({13, 0, 0}));
+  Vec3 last = agent.transform().position();
+  int still = 0;
+  for (int frame = 0; frame < 1800 && still < 10; ++frame) {
+    step();
+    const Vec3 p = agent.transform().position();
+    still = glm::distance(p, last) < 1e-5f ? still + 1 : 0;
+    last = p;
+  }
+  ASSERT_EQ(still, 10) << "it came to rest";
+  EXPECT_NEAR(agent.remainingDistance(), agent.stoppingDistance, 0.05f);
+}

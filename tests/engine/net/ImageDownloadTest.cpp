@@ -172,6 +172,7 @@ TEST_F(Downloads, EveryFailureIsReportedOnceWithTheAddressAndTheReason) {
       {"redirect to a file", {"HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n"}, {},
        "only http:// and https://"},
       {"endless redirects", {toSelf, toSelf, toSelf, toSelf}, {}, "more than 3 redirects"},
+      {"not HTTP at all", {"garbage that is no status line\r\n\r\n"}, {}, "the server's answer is not HTTP"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -27,7 +27,7 @@ TEST_F(PhysicsTest, ColliderOnAChildRidesOnTheParentBody) {
   EXPECT_NEAR(root.transform().position().y, 0.5f, 0.03f);
   EXPECT_EQ(part.getComponent<BoxCollider>()->attachedRigidbody(), root.getComponent<RigidBody>());
   const Bounds b = part.getComponent<BoxCollider>()->bounds();
-  EXPECT_NEAR(b.min.y, 0, 0.05f);
+  EXPECT_NEAR(b.min().y, 0, 0.05f);
 }
 
 TEST_F(PhysicsTest, ForceModesScaleByMassOrNot) {

@@ -37,8 +37,8 @@ TEST_F(ControllerTest, RestsOnAFlatFloorAndWalks) {
   EXPECT_NEAR(cc.transform().position().y, kStand, 0.01f);
   EXPECT_NEAR(cc.transform().position().x, 1.5f, 0.01f);
   const Bounds b = cc.bounds();
-  EXPECT_NEAR(b.min.y, kSkin, 0.01f);
-  EXPECT_NEAR(b.max.y, 2 + kSkin, 0.01f);
+  EXPECT_NEAR(b.min().y, kSkin, 0.01f);
+  EXPECT_NEAR(b.max().y, 2 + kSkin, 0.01f);
   // In the air it is not grounded.
   cc.move({0, 2, 0});
   EXPECT_FALSE(cc.isGrounded());
@@ -142,17 +142,17 @@ TEST_F(ControllerTest, CrouchKeepsTheBottomPlantedAndPassesUnderALowCeiling) {
   auto& cc = player({0, kStand, 0});
   walk(cc, {0.05f, -0.05f, 0}, 30);
   EXPECT_NEAR(cc.transform().position().x, 2 - 0.5f - kSkin, 0.02f);  // standing: blocked by the beam
-  const float bottom = cc.bounds().min.y;
+  const float bottom = cc.bounds().min().y;
   cc.height = 1;
   cc.center = {0, -0.5f, 0};
-  EXPECT_NEAR(cc.bounds().min.y, bottom, 1e-4f);
+  EXPECT_NEAR(cc.bounds().min().y, bottom, 1e-4f);
   walk(cc, {0.05f, -0.05f, 0}, 40);
   EXPECT_GT(cc.transform().position().x, 3);
   EXPECT_TRUE(cc.isGrounded());
   // Head room test the way a crouching player asks it: a ray up from the capsule's centre.
-  EXPECT_TRUE(Physics::raycast(cc.bounds().center(), {0, 1, 0}, cc.height * 0.5f + 0.5f));
+  EXPECT_TRUE(Physics::raycast(cc.bounds().center, {0, 1, 0}, cc.height * 0.5f + 0.5f));
   walk(cc, {0.05f, -0.05f, 0}, 80);
-  EXPECT_FALSE(Physics::raycast(cc.bounds().center(), {0, 1, 0}, cc.height * 0.5f + 0.5f));
+  EXPECT_FALSE(Physics::raycast(cc.bounds().center, {0, 1, 0}, cc.height * 0.5f + 0.5f));
   cc.height = 2;
   cc.center = {0, 0, 0};
   cc.move({0, -0.05f, 0});

@@ -242,3 +242,41 @@ TEST_F(PhysicsTest, SwitchingToTriggerLetsABodyFallThrough) {
   EXPECT_EQ(log.count("collisionExit:Floor"), 1);
   EXPECT_EQ(log.count("triggerEnter:Floor"), 1);
 }
+
+TEST_F(PhysicsTest, AListenerAddedToATouchingPairHearsStayThenExitButNoEnter) {
+  enum class Pair { CrateOnFloor, BallInZone };
+  for (Pair which : {Pair::CrateOnFloor, Pair::BallInZone}) {
+    SCOPED_TRACE(which == Pair::CrateOnFloor ? "crate on the floor" : "ball in a trigger zone");
+    SceneObject* listened = nullptr;
+    SceneObject* moved = nullptr;
+    std::string prefix;
+    if (which == Pair::CrateOnFloor) {
+      floor(0);
+      auto& crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+      body(crate);
+      listened = moved = &crate;
+      prefix = "collision";
+    } else {
+      auto s = triggerScene(*this);
+      world().destroy(*s.zone->getComponent<PhysicsRecorder>());
+      world().destroy(*s.ball->getComponent<PhysicsRecorder>());
+      s.ball->transform().setPosition({0.5f, 0, 0});
+      listened = s.zone;
+      moved = s.ball;
+      prefix = "trigger";
+    }
+    physicsSteps(20);  // touching all along, heard by no one
+    auto& log = listened->addComponent<PhysicsRecorder>();
+    physicsSteps(3);
+    ASSERT_FALSE(log.events.empty());
+    EXPECT_EQ(log.events.front().rfind(prefix + "Stay:", 0), 0u) << log.events.front();
+    EXPECT_EQ(log.count(prefix + "Enter:" + (which == Pair::CrateOnFloor ? "Floor" : "Ball")), 0);
+    moved->transform().setPosition({0, 30, 0});
+    physicsSteps(2);
+    EXPECT_EQ(log.events.back().rfind(prefix + "Exit:", 0), 0u) << log.events.back();
+    world().destroy(*listened);
+    world().destroy(*moved);
+    for (const auto& r : world().roots()) world().destroy(*r);
+    step();
+  }
+}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Bounds.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"

@@ -130,6 +130,43 @@ TEST_F(Draw, LitBoxTakesAmbientPlusItsLights) {
   EXPECT_TRUE(near(screen().at(kWidth / 2, kHeight / 2), {179, 115, 51}, 3));
 }
 
+TEST_F(Draw, BoxesSharingAMeshAndAMaterialGoInOneCallEachInItsPlace) {
+  RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  Camera& cam = camera({0, 0, 0, 1});
+  SceneObject& sun = make("Sun");
+  auto& light = sun.addComponent<Light>();
+  light.type = LightType::Directional;
+  light.color = {1, 0.5f, 0, 1};
+  light.intensity = 0.5f;
+  // Five lit boxes on one material, turned and stretched differently: each face toward the camera
+  // takes the light in full only if its own normals were turned with it.
+  std::vector<MeshRenderer*> lit;
+  for (int i = 0; i < 5; ++i) {
+    lit.push_back(&box({-4.0f + 2.0f * static_cast<float>(i), -1.5f, 10}, {1, 1, 1, 1}, "Standard"));
+    if (i > 0) {
+      lit.back()->setSharedMaterial(lit.front()->sharedMaterial());
+      lit.back()->mesh = lit.front()->mesh;
+    }
+    lit.back()->transform().setEulerAngles({0, 90.0f * static_cast<float>(i), 0});
+    lit.back()->transform().setLocalScale({1, 1 + 0.2f * static_cast<float>(i), 1});
+  }
+  // Two unlit ones on other materials.
+  MeshRenderer& green = box({-2, 1.5f, 10}, {0, 1, 0, 1});
+  MeshRenderer& red = box({2, 1.5f, 10}, {1, 0, 0, 1});
+  step();
+  const Picture p = screen();
+  const auto at = [&](const MeshRenderer& r) {
+    const Vec3 s = cam.worldToScreenPoint(r.transform().position());
+    return p.at(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  for (std::size_t i = 0; i < lit.size(); ++i) EXPECT_TRUE(near(at(*lit[i]), {179, 115, 51}, 3)) << "box " << i;
+  EXPECT_TRUE(near(at(green), {0, 255, 0}));
+  EXPECT_TRUE(near(at(red), {255, 0, 0}));
+  EXPECT_TRUE(near(p.at(kWidth / 2, kHeight / 2), {0, 0, 0})) << "nothing between the rows";
+  EXPECT_EQ(Graphics::lastFrame().objectsDrawn, 7);
+  EXPECT_EQ(Graphics::lastFrame().drawCalls, 3) << "one for the five that share, one for each of the others";
+}
+
 TEST_F(Draw, CullingMaskHidesALayer) {
   Camera& cam = camera();
   box({-1, 0, 5}, {1, 0, 0, 1});

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
@@ -26,7 +28,9 @@ struct Point {
 
 struct Holder : Component {
   int count = 0;
+  std::uint8_t small = 0;
   float speed = 1;
+  float radius = 1;
   std::string label;
   Humor humor = Humor::Calm;
   Vec3 offset{0};
@@ -42,7 +46,9 @@ struct Holder : Component {
 };
 static const ComponentClass<Holder> registration("Holder", [](auto& c) {
   c.field("count", &Holder::count);
+  c.field("small", &Holder::small);
   c.field("speed", &Holder::speed);
+  c.field("radius", &Holder::radius, Range::atLeast(0));
   c.field("label", &Holder::label);
   c.field("humor", &Holder::humor);
   c.field("offset", &Holder::offset);
@@ -153,7 +159,91 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"duplicate id", R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})", "used twice"},
         BrokenCase{"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})", "unknown key \"positon\""},
         BrokenCase{"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})", "\"layer\" must be 0 to 31"},
-        BrokenCase{"unknown template", R"({"objects": [{"template": "templates/none"}]})", "cannot open"}));
+        BrokenCase{"layer beyond an int", R"({"objects": [{"name": "A", "layer": 99999999999}]})", "\"layer\" must be 0 to 31"},
+        BrokenCase{"unknown template", R"({"objects": [{"template": "templates/none"}]})", "cannot open"},
+        BrokenCase{"name not a text", R"({"objects": [{"name": 5}]})", "\"name\" must be a text, found a number"},
+        BrokenCase{"beyond a float", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speed": 1e300}}]}]})",
+                   "field \"speed\": the number 1e+300 is out of range"},
+        BrokenCase{"beyond a double", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"speed": -1e999}}]}]})",
+                   "number overflow"},
+        BrokenCase{"position beyond a float", R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
+                   "field \"position\": the number"},
+        BrokenCase{"beyond a byte", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"small": 256}}]}]})",
+                   "field \"small\": the number 256 is out of range"},
+        BrokenCase{"enumeration beyond its names", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"humor": 2}}]}]})",
+                   "field \"humor\": the number 2 is out of range (0 to 1)"},
+        BrokenCase{"below its bound", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"radius": -0.5}}]}]})",
+                   "field \"radius\": must be 0 or more, found -0.5"},
+        BrokenCase{"engine field bound", R"({"objects": [{"name": "A", "components": [{"type": "Camera", "fields": {"fieldOfView": 0}}]}]})",
+                   "component Camera: field \"fieldOfView\": must be more than 0 and at most 179, found 0"},
+        BrokenCase{"zero quaternion", R"({"objects": [{"name": "A", "rotation": [0, 0, 0, 0]}]})", "must not be all zeros"}));
+
+std::string nested(int depth, const std::string& inner) {
+  std::string json;
+  for (int i = 0; i < depth; ++i) json += R"({"name": "N", "children": [)";
+  json += inner;
+  for (int i = 0; i < depth; ++i) json += "]}";
+  return json;
+}
+
+// Nesting is bounded before anything walks it, so that no file can overflow the stack.
+TEST_F(SceneFiles, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+  const struct {
+    int depth;
+    const char* message;
+  } cases[] = {{8000, "nested more than 512 arrays and objects deep"}, {200, "objects nest more than 128 deep"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depth);
+    try {
+      loadText(R"({"objects": [)" + nested(c.depth, R"({"name": "Hoja"})") + "]}");
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("test scene"));
+      EXPECT_THAT(e.what(), HasSubstr(c.message));
+    }
+  }
+  EXPECT_TRUE(world().roots().empty());
+  const auto roots = loadText(R"({"objects": [)" + nested(100, R"({"name": "Hoja"})") + "]}");
+  EXPECT_NE(world().find("Hoja"), nullptr) << "a hundred levels are fine";
+}
+
+// Templates that each hold two of the last expand exponentially: the count of objects a file
+// builds, templates included, is bounded.
+TEST_F(SceneFiles, TemplatesThatExpandWithoutBoundAreRefused) {
+  const std::string dir = profile() + "/content/templates";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/T0.json") << R"({"object": {"name": "Hoja"}})";
+  for (int i = 1; i <= 20; ++i) {
+    const std::string below = "templates/T" + std::to_string(i - 1);
+    std::ofstream(dir + "/T" + std::to_string(i) + ".json")
+        << R"({"object": {"name": "T", "children": [{"template": ")" << below << R"("}, {"template": ")" << below << R"("}]}})";
+  }
+  const std::string saved = Assets::contentRoot();
+  Assets::setContentRoot(profile() + "/content");
+  std::string message;
+  try {
+    loadText(R"({"objects": [{"template": "templates/T20"}]})");
+  } catch (const ContentError& e) {
+    message = e.what();
+  }
+  const auto small = loadText(R"({"objects": [{"template": "templates/T3"}, {"template": "templates/T3"}]})");
+  Assets::setContentRoot(saved);
+  Assets::clearCache();
+  EXPECT_THAT(message, HasSubstr("more than 100000 objects, templates included"));
+  EXPECT_EQ(small.size(), 2u);
+}
+
+TEST_F(SceneFiles, MessagesQuoteOnlyTheStartOfABadValue) {
+  const std::string key(100000, 'k');
+  try {
+    loadText(R"({"objects": [{"name": "A", ")" + key + R"(": 1}]})");
+    FAIL() << "loaded";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("unknown key \"kkkk"));
+    EXPECT_THAT(e.what(), HasSubstr("(100000 bytes)"));
+    EXPECT_LT(std::string(e.what()).size(), 400u);
+  }
+}
 
 TEST_F(SceneFiles, CloneRemapsReferencesInsideTheCopy) {
   auto roots = loadText(R"({"objects": [

@@ -1,5 +1,8 @@
 // The skin store and the advert-consent holder: first start, changes that reach the file, queries
 // outside the ranges, and what an unreadable file does.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -178,14 +181,20 @@ TEST_F(SkinStoreTest, ARecordWithOutOfRangeValuesIsUnreadable) {
 
 TEST_F(SkinStoreTest, AFailedSaveIsLoggedAndTheRecordInMemoryStays) {
   store.Inicializar();
-  // A folder where the temporary file should go: the write fails whoever runs the test.
-  std::filesystem::create_directory(ruta() + Guardado::kSufijoTemporal);
+  // Files may grow to 100 bytes only, as on a full disk: the write fails whoever runs the test.
+  rlimit antes{};
+  getrlimit(RLIMIT_FSIZE, &antes);
+  rlimit limite = antes;
+  limite.rlim_cur = 100;
+  auto* senal = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
   store.Registrar_Skin(6, TipoSkin::PantallaCine, AccionSkin::Desbloquear);
+  setrlimit(RLIMIT_FSIZE, &antes);
+  signal(SIGXFSZ, senal);
   EXPECT_TRUE(store.Consultar_Skin_Desbloqueada(6, TipoSkin::PantallaCine));
   EXPECT_EQ(engine::log::count(engine::LogLevel::Error), 1u);
   EXPECT_EQ(enDisco(), ES_Datos{});
 
-  std::filesystem::remove(ruta() + Guardado::kSufijoTemporal);
   store.Registrar_Skin(6, TipoSkin::PantallaCine, AccionSkin::Desbloquear);
   EXPECT_TRUE(enDisco().skinsPantallaCine_Desbloqueado[6]);
 }

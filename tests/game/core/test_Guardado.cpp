@@ -301,6 +301,29 @@ TEST_F(GuardadoTest, TheDataFolderIsTheGamesOwnUnderTheXdgDataHome) {
   EXPECT_FALSE(std::filesystem::exists("relativa")) << "a relative data home was used";
 }
 
+// Without HOME there is no folder of the player's own: nothing is read or written anywhere else
+// (once, this was /tmp), and a save fails as a save, with its message.
+TEST_F(GuardadoTest, WithoutAHomeNothingIsSavedAnywhere) {
+  struct Restaurar {
+    std::string perfil = engine::Application::profile();
+    std::optional<std::string> home = std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+    ~Restaurar() {
+      engine::Application::useProfile(perfil);
+      if (home) setenv("HOME", home->c_str(), 1);
+    }
+  } restaurar;
+  engine::Application::useProfile("");
+  unsetenv("HOME");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(Guardado::Ruta(), "");
+  EXPECT_FALSE(Guardado::Existe("datos", ".dat"));
+  EXPECT_THROW(Guardado::Guardar("datos", ES_Datos{}), ErrorArchivo);
+  bool ilegible = false;
+  engine::log::clear();
+  EXPECT_FALSE(Guardado::GuardarApartando("datos", ES_Datos{}, ilegible));
+  EXPECT_EQ(engine::log::count(engine::LogLevel::Error), 1u);
+}
+
 TEST_F(GuardadoTest, LoadingAMissingKeyLogsOneErrorNamingItAndYieldsNothing) {
   EXPECT_FALSE(Guardado::Cargar<ES_Datos>("nunca_guardado"));
   ASSERT_EQ(engine::log::count(engine::LogLevel::Error), 1u);

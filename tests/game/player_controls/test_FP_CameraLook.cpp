@@ -1,10 +1,12 @@
 // The camera look (pitch limits, head height, the sensitivity setting) and the footstep choice.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/app/StoredSettings.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Utilidades.h"
 #include "tests/game/player_controls/PlayerFixture.h"
@@ -148,6 +150,21 @@ TEST_F(LookTest, TheDesktopLookHoldsTheMouseOnlyWhileItIsOn) {
   world().destroy(*p.root);
   step();
   EXPECT_FALSE(Input::mouseCaptured()) << "leaving gives it back";
+}
+
+// A damaged or edited settings file can hold any float: one outside the slider's range would turn
+// the view, and through it the player's position, into NaN.
+TEST_F(LookTest, AStoredSensitivityOutsideTheSliderRangeIsNotTaken) {
+  floor();
+  hud();
+  engine::StoredSettings::setFloat(FP_CameraLook::kClaveSensibilidad, 3e38f);
+  Player p = player();
+  drag({10, 6}, 30);
+  EXPECT_FLOAT_EQ(p.look->LookSensitivity, 2) << "the default stays";
+  const Vec3 at = p.root->transform().position();
+  EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  EXPECT_TRUE(std::isfinite(p.root->transform().eulerAngles().y));
+  EXPECT_EQ(engine::log::count(engine::LogLevel::Warning), 1u);
 }
 
 class FootstepTest : public PlayerTest {
