@@ -1,6 +1,5 @@
 // The selection kit: a selection is deselected and selected again every frame, the outline and
-// highlight responses, and a manager missing a part. The objects come from scene text: this file
-// draws on the renderer side, the probes' file on the physics side.
+// highlight responses, and a manager missing a part.
 #include <gtest/gtest.h>
 
 #include <memory>
