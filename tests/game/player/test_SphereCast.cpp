@@ -11,6 +11,7 @@
 #include "game/core/ES_Tags.h"
 #include "game/interaction/FloatingUINew.h"
 #include "game/interaction/IT_Interactivo.h"
+#include "game/interaction/IT_Pustishka.h"
 #include "game/player/ResponsiveSelector.h"
 #include "game/player/SphereCast.h"
 #include "game/player/SphrNew.h"
@@ -131,6 +132,31 @@ TEST_F(Sondas, TheResponsiveSelectorPicksTheSelectableNearestTheRayAboveItsThres
   sel.Check({{0, 0, 0}, {0, 0, 1}});
   EXPECT_EQ(sel.GetSelection(), nullptr);
   EXPECT_EQ(encima->getComponent<Selectable>()->LookPercentage, 0);
+}
+
+TEST_F(Sondas, ANameOnlyObjectsIconIsReadyOnlyWhileTheProbeHasSomethingInView) {
+  auto& s = sonda<SphereCast>();
+  s.SphereRadius = 0.1f;
+  s.maxDistance = 3;
+  engine::SceneObject& o = make("Estatua");
+  o.setActive(false);
+  o.transform().setPosition({5, 0, 0});  // off the probe's line
+  auto& icono = o.addComponent<FloatingUINew>();
+  auto& p = o.addComponent<IT_Pustishka>();
+  p.FloatingUIB = &icono;
+  p.VisibleParaMano = true;
+  o.setActive(true);
+  step();
+  EXPECT_FALSE(p.VisibleParaMano) << "no hand prompt";
+  EXPECT_FALSE(icono.Ready) << "nothing in view";
+  FloatingUINew* a = caja("A", 1, true, true, true);
+  step();
+  ASSERT_TRUE(a->Ready);
+  icono.Ready = true;
+  step();
+  EXPECT_TRUE(icono.Ready) << "the probe has an object in view";
+  p.Interaccionar(Accion::Recoger, false);  // a tap does nothing
+  EXPECT_FALSE(p.VisibleParaMano);
 }
 
 }  // namespace
