@@ -40,7 +40,8 @@ std::string hex(std::uint64_t v) {
   return buf;
 }
 
-void writeReport(const RunOptions& o, long frames, const engine::World& world) {
+// False (with the reason on stderr) when the report could not be written.
+bool writeReport(const RunOptions& o, long frames, const engine::World& world) {
   using json = nlohmann::ordered_json;
   json r;
   r["frames"] = frames;
@@ -63,7 +64,12 @@ void writeReport(const RunOptions& o, long frames, const engine::World& world) {
   std::ofstream out(o.reportFile, std::ios::binary);
   // Bytes that are not UTF-8 (a log line quoting a damaged file) are replaced, so the report stays JSON.
   out << r.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
-  if (!out) std::fprintf(stderr, "encierro: cannot write the report %s\n", o.reportFile.c_str());
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "encierro: cannot write the report %s\n", o.reportFile.c_str());
+    return false;
+  }
+  return true;
 }
 
 // The scene file of --scene: a name from the build list, or a file given by its path inside the
@@ -251,7 +257,7 @@ int run(const RunOptions& o) {
       std::fprintf(stderr, "encierro: cannot write the screenshot %s\n", o.screenshot.c_str());
       status = 1;
     }
-    if (!o.reportFile.empty()) writeReport(o, frames, world);
+    if (!o.reportFile.empty() && !writeReport(o, frames, world)) status = 1;
     // The last scene's destroy calls may still change settings: save once the World is gone.
     owned.reset();
     StoredSettings::save();

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SceneRenderSettings.h"
 #include "engine/render/WindZone.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Data.h"
@@ -37,6 +38,16 @@ void RenderSettings::reset() {
   fogStartDistance = 0;
   fogEndDistance = 300;
   ambientLight = {0.21f, 0.23f, 0.26f, 1.0f};
+}
+
+void SceneRenderSettings::start() {
+  RenderSettings::fog = fog;
+  RenderSettings::fogColor = fogColor;
+  RenderSettings::fogMode = fogMode;
+  RenderSettings::fogDensity = fogDensity;
+  RenderSettings::fogStartDistance = fogStartDistance;
+  RenderSettings::fogEndDistance = fogEndDistance;
+  RenderSettings::ambientLight = ambientLight;
 }
 
 float RenderSettings::fogFactor(float distance) {
@@ -84,6 +95,19 @@ const bool kRenderTextures = [] {
 
 const RegisterEnum<LightType> kLightTypes({"Spot", "Directional", "Point"});
 const RegisterEnum<WindZoneMode> kWindModes({"Directional", "Spherical"});
+
+// Names by value; the modes start at 1.
+const RegisterEnum<FogMode> kFogModes({"", "Linear", "Exponential", "ExponentialSquared"});
+
+const ComponentClass<SceneRenderSettings> kSceneRenderSettings("SceneRenderSettings", [](auto& c) {
+  c.field("fog", &SceneRenderSettings::fog);
+  c.field("fogColor", &SceneRenderSettings::fogColor);
+  c.field("fogMode", &SceneRenderSettings::fogMode);
+  c.field("fogDensity", &SceneRenderSettings::fogDensity);
+  c.field("fogStartDistance", &SceneRenderSettings::fogStartDistance);
+  c.field("fogEndDistance", &SceneRenderSettings::fogEndDistance);
+  c.field("ambientLight", &SceneRenderSettings::ambientLight);
+});
 
 const ComponentClass<Light> kLight("Light", [](auto& c) {
   c.field("type", &Light::type);

@@ -124,6 +124,8 @@ TEST_F(HeadlessRun, OutputsThatCannotBeWrittenAreRefusedBeforeTheRun) {
     EXPECT_NE(readFile(err).find(fill(c.message)), std::string::npos) << c.name << ": " << readFile(err);
   }
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/nada"));
+  // A report that cannot be written at the end (here a full device) fails the run.
+  EXPECT_EQ(runGame("--headless --frames 2 --report /dev/full"), 1);
   EXPECT_EQ(runGame("--headless --frames 2 --report " + dir_ + "/r.json"), 0) << "an existing folder";
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/r.json"));
 }

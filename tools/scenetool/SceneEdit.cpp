@@ -1,6 +1,9 @@
 #include "tools/scenetool/SceneEdit.h"
 
+#include "tools/scenetool/Level.h"
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -287,6 +290,8 @@ const char* const kUsage =
     "  reset-layers FILE               every object on the \"Default\" layer\n"
     "  rename-children FILE OBJECT STEM   OBJECT's children become STEM_1, STEM_2, ...\n"
     "  number FILE STEM OBJECT...      the objects become STEM1, STEM2, ... in the order given\n"
+    "  level LEVEL [--map PNG]         compiles content/levels/NAME.json (and its parts) into\n"
+    "                                  content/scenes/NAME.json (or --out) and docs/maps/NAME.png\n"
     "OBJECT is an object's id or its path of names (\"Canvas/Panel\").\n"
     "Objects built from a template count with the template's components; the template's inner\n"
     "objects are changed in the template file.\n";
@@ -301,9 +306,15 @@ bool parseNumber(const std::string& text, double& out) {
 
 int run(const std::vector<std::string>& argsIn, std::ostream& out, std::ostream& err) {
   std::vector<std::string> args;
-  std::string outPath;
+  std::string outPath, mapPath;
   for (std::size_t i = 0; i < argsIn.size(); ++i) {
-    if (argsIn[i] == "--out") {
+    if (argsIn[i] == "--map") {
+      if (i + 1 >= argsIn.size()) {
+        err << "--map needs a file\n";
+        return 2;
+      }
+      mapPath = argsIn[++i];
+    } else if (argsIn[i] == "--out") {
       if (i + 1 >= argsIn.size()) {
         err << "--out needs a file\n";
         return 2;
@@ -329,6 +340,17 @@ int run(const std::vector<std::string>& argsIn, std::ostream& out, std::ostream&
   };
 
   try {
+    if (command == "level") {
+      if (!rest.empty()) return wrongArguments();
+      const CompiledLevel level = compileLevel(file);
+      const std::string scenePath = outPath.empty() ? levelScenePath(file, level.plan.scene) : outPath;
+      if (mapPath.empty()) mapPath = levelMapPath(file, level.plan.scene);
+      SceneDocument::fromText(level.scene.write(), scenePath).save(scenePath);
+      std::filesystem::create_directories(std::filesystem::path(mapPath).parent_path());
+      writeLevelMap(level.plan, mapPath);
+      out << "level: " << level.plan.scene << " written to " << scenePath << " and " << mapPath << "\n";
+      return 0;
+    }
     SceneDocument doc = SceneDocument::load(file);
     int changed = 0;
     std::string what = "objects";

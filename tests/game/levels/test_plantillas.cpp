@@ -81,10 +81,15 @@ TEST_F(Plantillas, PlayerHudAndServicesFindEachOtherByPath) {
   EXPECT_EQ(ES_EstadoEscena::estadoEscena->camaraJugador.get(),
             world().find("Jugador/Cabeza/Camara")->getComponent<engine::Camera>());
 
-  // Every action the bar knows has its own entry, and the loading panel sits on a canvas of its own.
+  // Every routed action has an entry of the bar, and the loading panel sits on a canvas of its own.
   auto* barra = hud->getComponent<UI_Canvas>();
   for (const Boton& b : barra->botones) EXPECT_TRUE(b.boton) << b.nombreBoton;
-  EXPECT_GE(barra->botones.size(), 20u);
+  for (Accion a : {Accion::Recoger, Accion::Soltar, Accion::Manejar, Accion::Acelerar, Accion::Frenar, Accion::DejarDeUsar,
+                   Accion::Entrar, Accion::Salir, Accion::Usar_ObjetoRecodigo, Accion::Observar, Accion::MoverArriba,
+                   Accion::MoverAbajo, Accion::MoverIzquierda, Accion::MoverDerecha, Accion::BajarGancho, Accion::Llamar,
+                   Accion::Disparar, Accion::DejarEnSuelo, Accion::Casete})
+    EXPECT_TRUE(std::any_of(barra->botones.begin(), barra->botones.end(), [a](const Boton& b) { return b.accion == a; }))
+        << "no button for action " << static_cast<int>(a);
   auto* carga = world().find("ServiciosEscena/PanelCarga")->getComponent<ES_EscenaCargando>();
   ASSERT_NE(carga, nullptr);
   EXPECT_FALSE(carga->contenedor->activeSelf());
