@@ -36,7 +36,7 @@ faulty=0
 printf '%-14s %9s %12s %7s\n' target processes runs faults
 for target in $FUZZ_TARGETS; do
   runs=$(cat "$logs/$target".*.log | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{s += $1} END {print s + 0}')
-  faults=$(grep -l -E '^==[0-9]+==ERROR|^SUMMARY: |deadly signal|ALARM: working on the last Unit|out-of-memory' \
+  faults=$(grep -l -E '^==[0-9]+== ?ERROR|^SUMMARY: |deadly signal|ALARM: working on the last Unit|out-of-memory' \
              "$logs/$target".*.log 2>/dev/null | wc -l)
   printf '%-14s %9s %12s %7s\n' "$target" "$per" "$runs" "$faults"
   [ "$faults" -eq 0 ] || faulty=1

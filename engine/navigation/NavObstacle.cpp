@@ -11,7 +11,7 @@ const RegisterEnum<NavObstacle::Shape> shapeNames({"Box", "Capsule"});
 const ComponentClass<NavObstacle> registration("NavObstacle", [](auto& c) {
   c.field("shape", &NavObstacle::shape);
   c.field("center", &NavObstacle::center);
-  c.field("size", &NavObstacle::size, Range::atLeast(0));
+  c.field("size", &NavObstacle::size, Range::above(0));
   c.field("radius", &NavObstacle::radius, Range::atLeast(0));
   c.field("height", &NavObstacle::height, Range::atLeast(0));
 });

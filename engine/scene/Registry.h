@@ -446,9 +446,12 @@ template <class S>
 class StructFields {
  public:
   template <class M>
-  StructFields& field(const char* name, M S::*member) {
+  StructFields& field(const char* name, M S::*member, Range range = {}) {
     entries_.push_back({name,
-                        [member](const DataNode& n, S& s, LoadContext& ctx) { FieldCodec<M>::read(n, s.*member, ctx); },
+                        [member, range](const DataNode& n, S& s, LoadContext& ctx) {
+                          FieldCodec<M>::read(n, s.*member, ctx);
+                          checkRange(s.*member, range, ctx);
+                        },
                         [member](const S& a, S& b, const CloneContext& ctx) { FieldCodec<M>::copy(a.*member, b.*member, ctx); }});
     return *this;
   }

@@ -77,7 +77,7 @@ class SceneBuilder : public LoadContext {
     std::unique_ptr<SceneObject> obj;
     const std::string name = node["name"].isString() ? node["name"].asString() : std::string("Object");
     const std::string savedPath = objectPath_;
-    objectPath_ = savedPath.empty() ? name : savedPath + "/" + excerpt(name);
+    objectPath_ = savedPath.empty() ? excerpt(name) : savedPath + "/" + excerpt(name);
     ++depth_;
 
     if (node.has("template")) {

@@ -2,6 +2,7 @@
 // The game's fixed names: scenes (the stems of the files in content/build.json) and stored-settings
 // keys. Every component that loads a scene or reads a stored value takes its name from here.
 #include <string>
+#include <vector>
 
 struct ES_Escenas {
   // The launch scene: waits a few seconds and starts the menu.
@@ -18,6 +19,12 @@ struct ES_Escenas {
   inline static const std::string Final = "Final";
   // Where the comic slides lead: the main building.
   inline static const std::string DespuesDelComic = Juego;
+
+  // Every scene named above, once each; each one is in content/build.json.
+  static const std::vector<std::string>& Todas() {
+    static const std::vector<std::string> todas{Intro, Menu, Juego, Bodega, Final};
+    return todas;
+  }
 };
 
 // Stored-settings keys (named integers unless said otherwise).
@@ -32,4 +39,18 @@ struct ES_Claves {
   inline static const std::string LuzSecreta = "LuzSecreta";
   // The graphics quality index the player picked: 0, 1, 3, 4 or 5.
   inline static const std::string Calidad = "CalidadGrafica";
+  // The level list's position, 0 (first page) to 1 (last) (a float).
+  inline static const std::string PosicionLista = "PosicionListaNiveles";
+  // The opacity of the on-screen action buttons, 0 to 1 (a float).
+  inline static const std::string OpacidadBotones = "OpacidadBotones";
+  // The wall choice of the game scenes: 0 the ordinary wall, 1 the flashing one.
+  inline static const std::string EleccionPared = "EleccionPared";
+};
+
+// Exposed parameters of the menu's mixer (audio/Menu.mixer), in decibels.
+struct ES_Mezclador {
+  // The menu music; the comic screen and the shop turn it down.
+  inline static const std::string VolumenMenu = "VolumenMenu";
+  // The comic music.
+  inline static const std::string VolumenComic = "VolumenComic";
 };

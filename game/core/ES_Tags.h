@@ -31,4 +31,8 @@ class ES_Tags : public engine::Component {
   inline static const std::string Hueso = "Hueso";
   inline static const std::string Candado = "Candado";
   inline static const std::string BloquearDron = "BloquearDron";
+  // The game scenes' two wall looks and the wall's collider, which the stored wall choice switches.
+  inline static const std::string ParedFlash = "ParedFlash";
+  inline static const std::string ParedNormal = "ParedNormal";
+  inline static const std::string ParedColision = "ParedColision";
 };

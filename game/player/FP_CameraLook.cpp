@@ -30,8 +30,9 @@ static const engine::ComponentClass<FP_CameraLook> registration("FP_CameraLook",
 });
 
 void HeadBob::describe(engine::StructFields<HeadBob>& f) {
+  // The bob cycle advances by the step time divided by the frequency.
   f.field("MainCamera", &HeadBob::MainCamera)
-      .field("BobFrequency", &HeadBob::BobFrequency)
+      .field("BobFrequency", &HeadBob::BobFrequency, engine::Range::above(0))
       .field("BobHeight", &HeadBob::BobHeight)
       .field("BobSwayAngle", &HeadBob::BobSwayAngle)
       .field("BobSideMovement", &HeadBob::BobSideMovement)

@@ -74,15 +74,18 @@ namespace {
 nlohmann::json report(const std::string& path) { return nlohmann::json::parse(readFile(path)); }
 
 TEST_F(HeadlessRun, AFirstStartWritesTheConsentRecordAndTheReportFollowsTheFlow) {
-  // Intro (7.3 s) → the menu → the next scene, from an empty profile.
-  ASSERT_EQ(runGame("--headless --frames 520 --profile " + dir_ + " --difficulty Facil --level 2 --watch Intro "
-                    "--watch NoSuchObject --report " + dir_ + "/r.json"),
+  // Intro (7.3 s) → the menu: the start button, then play → the main building, from an empty profile.
+  std::ofstream(dir_ + "/taps.json") << R"({"events": [
+    {"t": 8.0, "touch": "down", "id": 1, "x": 640, "y": 350}, {"t": 8.05, "touch": "up", "id": 1},
+    {"t": 8.6, "touch": "down", "id": 1, "x": 640, "y": 140}, {"t": 8.65, "touch": "up", "id": 1}]})";
+  ASSERT_EQ(runGame("--headless --frames 620 --profile " + dir_ + " --level 2 --input " + dir_ + "/taps.json" +
+                    " --watch Intro --watch NoSuchObject --report " + dir_ + "/r.json"),
             0);
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/data/anuncios_personalizados.dat"));
   const auto r = report(dir_ + "/r.json");
   EXPECT_TRUE(r["log"]["warning"].empty()) << r["log"];
   EXPECT_TRUE(r["log"]["error"].empty()) << r["log"];
-  EXPECT_EQ(r["game"]["difficulty"], "Facil");
+  EXPECT_EQ(r["game"]["difficulty"], "Facil") << "the start panel's preselected difficulty";
   EXPECT_EQ(r["game"]["level"], 2);
   EXPECT_TRUE(r["objects"]["NoSuchObject"].is_null());
   std::vector<std::string> loaded;
@@ -91,7 +94,8 @@ TEST_F(HeadlessRun, AFirstStartWritesTheConsentRecordAndTheReportFollowsTheFlow)
   ASSERT_GE(loaded.size(), 3u) << r["events"];
   EXPECT_EQ(loaded[0], "Intro");
   EXPECT_EQ(loaded[1], "Menu");
-  EXPECT_EQ(r["scene"], loaded.back());
+  EXPECT_EQ(loaded[2], "Juego");
+  EXPECT_EQ(r["scene"], "Juego");
 }
 
 TEST_F(HeadlessRun, ScriptedRunOptionsAreChecked) {

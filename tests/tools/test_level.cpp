@@ -251,6 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
         NivelRoto{"event from nowhere", R"("from": "Nadie")", R"("from": "Servicios")", "", "event from \"Nadie\": no object at that path"},
         NivelRoto{"override of a missing component", "", "", R"({"overrides": [{"object": "Zona/S1", "component": "Luz"}]})",
                   "Nivel.cosas.json: override of \"Zona/S1\": the object has no component Luz"},
+        NivelRoto{"no rooms", R"("rooms": [])", R"("rooms": [
+    {"name": "A", "area": "Zona", "rect": [0, 0, 4, 4], "floorKind": "madera", "floorMaterial": "m/suelo", "wallMaterial": "m/pared"},
+    {"name": "B", "area": "Zona", "rect": [0, 4, 4, 8], "height": 4, "floorMaterial": "m/suelo", "wallMaterial": "m/pared"}
+  ])", "", "Nivel.json: a level needs at least one room"},
         NivelRoto{"not json", "{", R"({
   "parts")", "", "Nivel.json:1"}));
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -19,6 +21,13 @@ const std::string& folder() {
     char pattern[] = "/tmp/encierro-fuzz-ajustes-XXXXXX";
     const char* made = mkdtemp(pattern);
     if (!made) std::abort();
+    // Removed at exit by its own copy of the name: the string here is gone by then.
+    static char kept[sizeof pattern];
+    std::memcpy(kept, made, sizeof pattern);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(kept, ec);
+    });
     return std::string(made);
   }();
   return f;

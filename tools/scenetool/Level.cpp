@@ -297,6 +297,7 @@ class Compiler {
         plan_->rooms.push_back(rm);
       }
     }
+    if (plan_->rooms.empty()) r.fail("", "a level needs at least one room in \"rooms\"");
     if (const Json* openings = r.list("openings")) {
       for (const Json& e : openings->items()) {
         LevelOpening o;

@@ -298,7 +298,7 @@ const ComponentClass<Collider> colliderClass("Collider", [](auto& c) { c.field("
 const ComponentClass<BoxCollider> boxClass("BoxCollider", [](auto& c) {
   c.template base<Collider>();
   c.field("center", &BoxCollider::center);
-  c.field("size", &BoxCollider::size, Range::atLeast(0));
+  c.field("size", &BoxCollider::size, Range::above(0));
 });
 
 const ComponentClass<SphereCollider> sphereClass("SphereCollider", [](auto& c) {

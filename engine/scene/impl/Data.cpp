@@ -48,7 +48,7 @@ float DataNode::asFloat() const {
 }
 double DataNode::asDouble() const {
   if (!isNumber()) wrongKind(*this, "a number");
-  // The parser reads a number beyond double range (1e400) as infinity.
+  // Never an infinity: the parser refuses 1e400, and a tree built in code is checked the same way.
   const double d = J(node_).get<double>();
   if (!std::isfinite(d)) throw ContentError("the number " + excerpt(J(node_).dump()) + " is out of range");
   return d;

@@ -37,12 +37,32 @@ TEST_F(PhysicsTest, CollidersBodiesAndJointsLoadFromASceneFile) {
   EXPECT_NEAR(hit.distance, 2.7f, 0.01f);
 }
 
+// Values that would put bodies or the player at NaN, or through the floor, never reach the world.
 TEST_F(PhysicsTest, ABrokenColliderFieldNamesTheField) {
-  try {
-    loadText(R"({ "objects": [ { "name": "Bad", "components": [
-      { "type": "BoxCollider", "fields": { "size": [1, 1] } } ] } ] })");
-    FAIL() << "a two-number size loaded";
-  } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("size"), std::string::npos) << e.what();
+  const struct {
+    const char* component;
+    const char* fields;
+    const char* message;
+  } cases[] = {
+      {"BoxCollider", R"({"size": [1, 1]})", "field \"size\": expected an array of 3 numbers"},
+      {"BoxCollider", R"({"size": [1, 0, 1]})", "field \"size\": must be more than 0, found 0"},
+      {"SphereCollider", R"({"radius": 1e308})", "field \"radius\": the number 1e+308 is out of range"},
+      {"SphereCollider", R"({"radius": -1})", "field \"radius\": must be 0 or more, found -1"},
+      {"CharacterController", R"({"stepOffset": 1e308})", "field \"stepOffset\": the number 1e+308 is out of range"},
+      {"CharacterController", R"({"slopeLimit": 200})", "field \"slopeLimit\": must be from 0 to 180, found 200"},
+      {"RigidBody", R"({"mass": 0})", "field \"mass\": must be more than 0, found 0"},
+      {"CapsuleCollider", R"({"direction": 3})", "field \"direction\": the number 3 is out of range (0 to 2)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      loadText(std::string(R"({ "objects": [ { "name": "Bad", "components": [ { "type": ")") + c.component +
+               R"(", "fields": )" + c.fields + "} ] } ] }");
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("component ") + c.component), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
   }
+  EXPECT_TRUE(world().roots().empty());
 }

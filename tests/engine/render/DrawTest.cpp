@@ -3,6 +3,12 @@
 // driver for every test.
 #include <gtest/gtest.h>
 
+// The software rasteriser's worker threads are still running when this program ends, and the leak
+// checker's stop of every thread crashes on one of them under ctest (a crash of the checker itself,
+// after every case has passed). The drawing tests keep AddressSanitizer and go without the leak check;
+// every other test program keeps it (it is on by default).
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 #include <array>
 #include <cmath>
 #include <cstdio>

@@ -125,14 +125,12 @@ TEST(Juego, TheStairLeadsDownToTheBasement) {
   EXPECT_EQ(avisos(), "");
 }
 
-// The pause button stops time behind the pause panel; "Continuar" gives it back.
+// The pause button stops time behind the pause panel; "Continuar" gives it back (tapped on the screen).
 TEST(Juego, PausesAndResumesFromThePausePanel) {
   Corrida c("Juego");
   engine::Input::playScript(engine::InputScript::fromText(R"({"events": [
-    {"t": 0.2, "mouse": "move", "x": 1220, "y": 660},
-    {"t": 0.3, "mouse": "down", "button": 0}, {"t": 0.35, "mouse": "up", "button": 0},
-    {"t": 1.0, "mouse": "move", "x": 640, "y": 420},
-    {"t": 1.1, "mouse": "down", "button": 0}, {"t": 1.15, "mouse": "up", "button": 0}]})"));
+    {"t": 0.3, "touch": "down", "id": 1, "x": 1220, "y": 660}, {"t": 0.35, "touch": "up", "id": 1},
+    {"t": 1.1, "touch": "down", "id": 1, "x": 640, "y": 420}, {"t": 1.15, "touch": "up", "id": 1}]})"));
   engine::SceneObject& panel = c.world().find("ServiciosEscena")->transform().find("Pausa/PanelPausa")->object();
   c.hasta(0.9);
   EXPECT_TRUE(panel.activeSelf());

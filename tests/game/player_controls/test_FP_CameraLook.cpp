@@ -167,6 +167,15 @@ TEST_F(LookTest, AStoredSensitivityOutsideTheSliderRangeIsNotTaken) {
   EXPECT_EQ(engine::log::count(engine::LogLevel::Warning), 1u);
 }
 
+TEST_F(LookTest, ABobFrequencyOfZeroIsRefusedInAScene) {
+  try {
+    loadText(R"({"objects": [{"name": "Jugador", "components": [{"type": "FP_CameraLook", "fields": {"headBob": {"BobFrequency": 0}}}]}]})");
+    FAIL() << "loaded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("field \"headBob\": must be more than 0, found 0"), std::string::npos) << e.what();
+  }
+}
+
 class FootstepTest : public PlayerTest {
  protected:
   std::vector<std::shared_ptr<engine::AudioClip>> clips(const std::string& base, int n) {
