@@ -82,6 +82,16 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
   return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
+Quat nlerp(const Quat& from, const Quat& to, float t) {
+  t = clamp01(t);
+  // q and -q are one rotation: blend toward the one on the same side, or the blend takes the long way.
+  const Quat b = glm::dot(from, to) < 0 ? -to : to;
+  const Quat q(from.w + (b.w - from.w) * t, from.x + (b.x - from.x) * t, from.y + (b.y - from.y) * t,
+               from.z + (b.z - from.z) * t);
+  const float len = glm::length(q);
+  return len > 1e-9f ? q / len : to;
+}
+
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxDistance) {
   const Vec3 d = to - from;
   const float len = glm::length(d);

@@ -39,6 +39,8 @@ float angleBetween(const Quat& a, const Quat& b);  // degrees
 float angleBetween(const Vec3& a, const Vec3& b);  // degrees, 0 to 180
 float signedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);  // degrees
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+// The normalised linear blend of two rotations along the shorter way, `t` clamped to [0, 1].
+Quat nlerp(const Quat& from, const Quat& to, float t);
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxDistance);
 float moveTowards(float from, float to, float maxDelta);
 float lerpAngle(float a, float b, float t);

@@ -17,6 +17,8 @@ struct ES_Escenas {
   inline static const std::string Bodega = "Bodega";
   // The normal ending, loaded once the exit door has been used.
   inline static const std::string Final = "Final";
+  // The death scene, loaded by the game-over of the sixth catch; it returns to the menu.
+  inline static const std::string Muerte = "Muerte";
   // Where the comic slides lead: the main building.
   inline static const std::string DespuesDelComic = Juego;
 

@@ -9,8 +9,10 @@ static const engine::RegisterEnum<EN_Enemigo::EventoEspecial> eventoNames({"Nulo
                                                                            "EscucharTelefono", "RomperTelefono",
                                                                            "EscucharCrujido"});
 
-static const engine::ComponentClass<EN_Enemigo> registration("EN_Enemigo",
-                                                             [](auto& c) { c.field("vision", &EN_Enemigo::vision); });
+static const engine::ComponentClass<EN_Enemigo> registration("EN_Enemigo", [](auto& c) {
+  c.field("vision", &EN_Enemigo::vision);
+  c.field("voces", &EN_Enemigo::voces);
+});
 
 void EN_Enemigo::Ruido(const engine::Vec3& posicion, EventoEspecial) {
   char punto[64];

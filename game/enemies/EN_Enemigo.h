@@ -1,13 +1,14 @@
 #pragma once
 // EN_Enemigo: the first enemy's brain. So far its sight sensor, which the player's vent travel tells
-// to see him again once he is out, and its ear: the noises that landing items and other sources
-// report to it.
+// to see him again once he is out, its voices, whose chase music a revival calms, and its ear: the
+// noises that landing items and other sources report to it.
 #include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "game/enemies/EN_Vision.h"
+#include "game/enemies/EN_Voces.h"
 
 class EN_Enemigo : public engine::Component {
  public:
@@ -22,6 +23,7 @@ class EN_Enemigo : public engine::Component {
   };
 
   engine::Ref<EN_Vision> vision;
+  engine::Ref<EN_Voces> voces;
 
   // A noise at `posicion` (world space). Until the brain walks there, the enemy only records that it
   // heard it in the run journal.

@@ -9,20 +9,26 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/ES_EstadoEscena.h"
+#include "game/core/Eventos.h"
 #include "game/core/ST_Audio.h"
 #include "game/core/Sonidos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/FP_CameraLook.h"
 #include "game/player/FP_Controller.h"
+#include "game/player/JG_AnimacionMorir.h"
 #include "game/player/JG_Brazo.h"
 #include "game/player/JG_Vision.h"
 #include "game/player/UI_Canvas_Dinamico.h"
 #include "game/puzzles/DR_Dron.h"
 
+static const engine::RegisterEnum<MotivoBloqueo> motivoNames({"Captura", "Dron", "Trampa", "Aparicion", "GiroMiedo",
+                                                                "Escondite", "Escalera", "Conducto"});
+
 static const engine::ComponentClass<JG_Jugador> registration("JG_Jugador", [](auto& c) {
   c.field("vision", &JG_Jugador::vision);
   c.field("brazo", &JG_Jugador::brazo);
+  c.field("jugadorAnimacionMorir", &JG_Jugador::jugadorAnimacionMorir);
   c.field("enemigo", &JG_Jugador::enemigo);
   c.field("fp_Controller", &JG_Jugador::fp_Controller);
   c.field("fp_CameraLook", &JG_Jugador::fp_CameraLook);
@@ -34,6 +40,8 @@ static const engine::ComponentClass<JG_Jugador> registration("JG_Jugador", [](au
   c.field("camaraAnimator", &JG_Jugador::camaraAnimator);
   c.field("Muerto", &JG_Jugador::Muerto);
   c.field("Escondido", &JG_Jugador::Escondido);
+  c.operation("Bloquear", &JG_Jugador::Bloquear);
+  c.operation("Liberar", &JG_Jugador::Liberar);
   c.operation("BloquearMovimiento", &JG_Jugador::BloquearMovimiento);
   c.operation("DesbloquearMovimiento", &JG_Jugador::DesbloquearMovimiento);
   c.operation("BloquearMovimientoCap", &JG_Jugador::BloquearMovimientoCap);
@@ -62,9 +70,17 @@ constexpr float kFundidoConducto = 1;
 constexpr float kEsperaCompuerta = 0.4f;
 constexpr float kEsperaVisible = 2.6f;
 
+// The reasons that take the look as well as the motor.
+constexpr std::uint32_t kConMirada = (1u << static_cast<unsigned>(MotivoBloqueo::Captura)) |
+                                     (1u << static_cast<unsigned>(MotivoBloqueo::Dron)) |
+                                     (1u << static_cast<unsigned>(MotivoBloqueo::Aparicion)) |
+                                     (1u << static_cast<unsigned>(MotivoBloqueo::Escondite)) |
+                                     (1u << static_cast<unsigned>(MotivoBloqueo::Conducto));
+
 }  // namespace
 
 void JG_Jugador::awake() {
+  if (!jugadorAnimacionMorir) jugadorAnimacionMorir = object().getComponentInChildren<JG_AnimacionMorir>(true);
   if (ES_EstadoEscena* estado = ES_EstadoEscena::estadoEscena.get()) {
     estado->camaraJugador = camaraJugador;
     estado->camaraPrincipal = camaraJugador;
@@ -72,18 +88,23 @@ void JG_Jugador::awake() {
   }
 }
 
-void JG_Jugador::BloquearMovimiento() {
-  habilitar(fp_Controller, false);
-  habilitar(fp_CameraLook, false);
+void JG_Jugador::Bloquear(MotivoBloqueo motivo) {
+  motivos_ |= bit(motivo);
+  Aplicar();
 }
 
-void JG_Jugador::DesbloquearMovimiento() {
-  habilitar(fp_Controller, true);
-  habilitar(fp_CameraLook, true);
+void JG_Jugador::Liberar(MotivoBloqueo motivo) {
+  if (!Bloqueado(motivo)) return;
+  motivos_ &= ~bit(motivo);
+  Aplicar();
 }
 
-void JG_Jugador::BloquearMovimientoCap() { habilitar(fp_Controller, false); }
-void JG_Jugador::DesbloquearMovimientoCap() { habilitar(fp_Controller, true); }
+void JG_Jugador::Aplicar() {
+  // Only a change is written: enabling the motor clears its input and velocity.
+  const bool motor = motivos_ == 0, mirada = (motivos_ & kConMirada) == 0;
+  if (FP_Controller* m = fp_Controller.get(); m && m->enabled() != motor) m->setEnabled(motor);
+  if (FP_CameraLook* l = fp_CameraLook.get(); l && l->enabled() != mirada) l->setEnabled(mirada);
+}
 
 void JG_Jugador::DesactivarCamara() {
   habilitar(camaraJugador, false);
@@ -97,9 +118,23 @@ void JG_Jugador::ActivarCamara() {
 
 void JG_Jugador::Obstaculo(bool estado) { habilitar(navMeshObstacle, estado); }
 
-void JG_Jugador::Es_Atacado() { Capturado(); }
-void JG_Jugador::Es_Atacado2() { Capturado(); }
-void JG_Jugador::Es_AtacadoOrl() { Capturado(); }
+void JG_Jugador::Es_Atacado() {
+  Capturado();
+  if (JG_AnimacionMorir* muerte = jugadorAnimacionMorir.get()) muerte->Reproducir();
+  Reactivado = false;
+}
+
+void JG_Jugador::Es_Atacado2() {
+  Capturado();
+  if (JG_AnimacionMorir* muerte = jugadorAnimacionMorir.get()) muerte->Reproducir2();
+  Reactivado = false;
+}
+
+void JG_Jugador::Es_AtacadoOrl() {
+  Capturado();
+  if (JG_AnimacionMorir* muerte = jugadorAnimacionMorir.get()) muerte->ReproducirOrl();
+  Reactivado = false;
+}
 
 void JG_Jugador::Capturado() {
   if (ES_EstadoEscena* estado = ES_EstadoEscena::estadoEscena.get(); estado && !estado->SinVidas()) estado->SumarVida();
@@ -109,8 +144,10 @@ void JG_Jugador::Capturado() {
     if (!dron) dron = cartera->Obtener_ElementoEnCartera<DR_Dron>();
     if (dron && dron->Usando()) dron->DejarDeManejar();
   }
-  BloquearMovimiento();
-  Reactivado = false;
+  // A wake-up left from an earlier revival would end this catch's wait for one.
+  cancelInvoke("Reactivar");
+  Bloquear(MotivoBloqueo::Captura);
+  Eventos::Registrar(Eventos::Atrapado, &object());
 }
 
 void JG_Jugador::Colocar(const engine::Vec3& posicion, const engine::Quat* rotacion, const engine::Vec3* angulosLocales) {
@@ -145,7 +182,7 @@ engine::Routine JG_Jugador::C_Recolocar_Conducto(engine::Ref<engine::SceneObject
   if (UI_Canvas_Dinamico* pantalla = UI_Canvas_Dinamico::canvas_dinamico.get())
     pantalla->Aparecer(pantalla->fondoNegro, kNegroConducto, true, kFundidoConducto);
 
-  BloquearMovimiento();
+  Bloquear(MotivoBloqueo::Conducto);
   if (const engine::SceneObject* salida = final.get()) {
     const engine::Vec3 angulos(0, salida->transform().localEulerAngles().y, 0);
     Colocar(salida->transform().position(), nullptr, &angulos);
@@ -154,7 +191,7 @@ engine::Routine JG_Jugador::C_Recolocar_Conducto(engine::Ref<engine::SceneObject
       transform().child(0).setLocalEulerAngles({salida->transform().eulerAngles().x, 0, 0});
   }
   // Unlocking resets the motor's input and velocity and makes the look take its pitch from the head.
-  DesbloquearMovimiento();
+  Liberar(MotivoBloqueo::Conducto);
 
   co_await engine::Wait(kEsperaCompuerta);
   ST_Audio* audio = ST_Audio::audio.get();

@@ -1,9 +1,11 @@
 #pragma once
-// JG_Jugador: the player root as the rest of the game sees it. It locks and unlocks movement and
-// look, switches the player's camera and listener, keeps enemy paths off the player, reacts to being
+// JG_Jugador: the player root as the rest of the game sees it. It holds the movement locks, one per
+// reason (MotivoBloqueo), and runs the motor and the look only while no reason stops them; it switches the player's camera and listener, keeps enemy paths off the player, reacts to being
 // caught, puts the player back at the revival point, and carries him from one vent opening to
 // another. Items, enemies and puzzles reach the view ray, the arm, the camera and the player's audio
 // source through it.
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -19,8 +21,23 @@ class SceneObject;
 class EN_Enemigo;
 class FP_CameraLook;
 class FP_Controller;
+class JG_AnimacionMorir;
 class JG_Brazo;
 class JG_Vision;
+
+// Why the player cannot move. Several can hold at once (a trapped player can be caught, a fear turn
+// can start while he drives the drone); the motor runs only while none holds, and the look only
+// while none of those that also take the look holds. Each writer releases only its own reason.
+enum class MotivoBloqueo : std::uint8_t {
+  Captura,    // caught: the death sequence, until the revival wakes him (motor and look)
+  Dron,       // driving the drone (motor and look)
+  Trampa,     // a bear trap holds him (motor only)
+  Aparicion,  // an apparition freezes him (motor and look)
+  GiroMiedo,  // fear turns him toward a ghost (motor only)
+  Escondite,  // hidden in a hiding spot, which has a look of its own (motor and look)
+  Escalera,   // climbing a ladder (motor only)
+  Conducto,   // the instant of a vent move, which resets the motor (motor and look)
+};
 
 class JG_Jugador : public engine::Component {
  public:
@@ -29,6 +46,8 @@ class JG_Jugador : public engine::Component {
 
   engine::Ref<JG_Vision> vision;
   engine::Ref<JG_Brazo> brazo;
+  // The death sequences; when the scene leaves it empty, the one in the player's own children.
+  engine::Ref<JG_AnimacionMorir> jugadorAnimacionMorir;
   engine::Ref<EN_Enemigo> enemigo;  // the first enemy
   engine::Ref<FP_Controller> fp_Controller;
   engine::Ref<FP_CameraLook> fp_CameraLook;
@@ -44,20 +63,28 @@ class JG_Jugador : public engine::Component {
   bool Escondido = false;   // hidden from the enemies
   bool _recolocando = false;  // the first part of a vent move is under way
 
-  // No movement and no look.
-  void BloquearMovimiento();
-  void DesbloquearMovimiento();
-  // No movement; the player can still look around.
-  void BloquearMovimientoCap();
-  void DesbloquearMovimientoCap();
+  // Takes or releases one reason; releasing a reason that is not held does nothing.
+  void Bloquear(MotivoBloqueo motivo);
+  void Liberar(MotivoBloqueo motivo);
+  bool Bloqueado(MotivoBloqueo motivo) const { return (motivos_ & bit(motivo)) != 0; }
+  // Some reason holds the motor.
+  bool MovimientoBloqueado() const { return motivos_ != 0; }
+
+  // The drone's lock: no movement and no look (reason Dron).
+  void BloquearMovimiento() { Bloquear(MotivoBloqueo::Dron); }
+  void DesbloquearMovimiento() { Liberar(MotivoBloqueo::Dron); }
+  // The trap's lock: no movement, the player can still look around (reason Trampa).
+  void BloquearMovimientoCap() { Bloquear(MotivoBloqueo::Trampa); }
+  void DesbloquearMovimientoCap() { Liberar(MotivoBloqueo::Trampa); }
   // The player's camera and listener together.
   void DesactivarCamara();
   void ActivarCamara();
   void Obstaculo(bool estado);
 
-  // Caught by the first enemy, at a hiding spot, and by the second enemy. They differ only in the
-  // death sequence each starts, which is not in the game yet: each counts the catch, stops a driven
-  // drone and freezes the player.
+  // Caught by the first enemy, at a hiding spot, and by the second enemy. Each counts the catch,
+  // stops a driven drone, freezes the player (reason Captura) and starts its death sequence: the zoom
+  // death, the quick death, the second enemy's zoom death. A wake-up still pending from an earlier
+  // revival is called off, so that it cannot end this catch's wait.
   void Es_Atacado();
   void Es_Atacado2();
   void Es_AtacadoOrl();
@@ -75,8 +102,13 @@ class JG_Jugador : public engine::Component {
   void awake() override;
 
  private:
+  static constexpr std::uint32_t bit(MotivoBloqueo m) { return 1u << static_cast<unsigned>(m); }
+  // Motor and look on or off as the reasons held say.
+  void Aplicar();
   void Capturado();
   // Puts the root at a pose even while its character controller holds the position.
   void Colocar(const engine::Vec3& posicion, const engine::Quat* rotacion, const engine::Vec3* angulosLocales);
   engine::Routine C_Recolocar_Conducto(engine::Ref<engine::SceneObject> origen, engine::Ref<engine::SceneObject> final);
+
+  std::uint32_t motivos_ = 0;  // one bit per MotivoBloqueo held
 };

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/StoredSettings.h"
+#include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -18,6 +19,7 @@ EngineTest::EngineTest() {
   engine::Random::seed(1);
   engine::log::setEcho(false);
   engine::log::clear();
+  engine::Journal::clear();
   world_ = std::make_unique<engine::World>();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh headless World per test: temporary profile (stored settings and data folder), seed 1,
-// log echo muted and the log record cleared, frames of 1/60 s.
+// log echo muted, the log record and the run journal cleared, frames of 1/60 s.
 #include <gtest/gtest.h>
 
 #include <memory>

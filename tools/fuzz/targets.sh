@@ -1,6 +1,7 @@
 # Shared by tools/fuzz/run.sh and bench/fuzz.sh (sourced, with $root and $out set): the targets,
 # their build, their seeds and their options.
-FUZZ_TARGETS="fuzz_guardado fuzz_ajustes fuzz_guion fuzz_escena"
+# Every tools/fuzz/fuzz_*.cpp is a target, so a new one is built and run without a change here.
+FUZZ_TARGETS=$(cd "$root/tools/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//' | tr '\n' ' ')
 
 fuzz_build() {
   cmake --preset fuzz >/dev/null
@@ -17,6 +18,7 @@ fuzz_seed() {
     fuzz_guardado) cp "$out"/seeds/guardado/* "$corpus"/ ;;
     fuzz_ajustes) cp "$out"/seeds/ajustes/* "$corpus"/ ;;
     fuzz_guion) cp "$out"/seeds/guion/* "$corpus"/ ;;
+    fuzz_imagen) cp "$root"/content/player/textures/*.png "$root"/content/skins/Gorro_*.png "$corpus"/ ;;
     fuzz_escena)
       for f in "$root"/content/scenes/*.json "$root"/content/tests/*.json "$root"/content/tests/flow/*.json; do
         cp "$f" "$corpus/$(basename "$(dirname "$f")")_$(basename "$f")"

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -269,6 +270,16 @@ void addGraphic(gl::Device& device, Batch& batch, const Graphic& graphic, const 
     if (image->sprite) texture = device.textureOf(*image->sprite, device.whiteTexture);
     batch.use(texture, clip);
     addImage(batch, *image, frame, color);
+  } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    GLuint texture = device.whiteTexture;
+    if (raw->texture) {
+      const gl::Target& target = device.targetOf(*raw->texture);
+      if (target.drawn) texture = target.color;
+    }
+    batch.use(texture, clip);
+    const Rect& uv = raw->uvRect;
+    const auto put = [&](float s, float t) { return vertex(frame.at(s, t), uv.x + s * uv.width, uv.y + t * uv.height, color); };
+    batch.quad(put(0, 0), put(1, 0), put(1, 1), put(0, 1));
   } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
     addText(device, batch, *text, frame, local, color, clip);
   }

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -169,6 +170,32 @@ TEST_F(UiDraw, ShadowDrawsUnderTheGraphicByItsDistance) {
   EXPECT_TRUE(near(at(50, 50), {255, 255, 255}));
   EXPECT_TRUE(near(at(62, 37), {0, 0, 0}));
   EXPECT_TRUE(near(at(38, 62), {0, 0, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// A raw image shows what a camera drew into its render texture; before anything is drawn there it is a
+// plain rectangle of its colour.
+TEST_F(UiDraw, RawImageShowsARenderTextureOnceItHoldsAPicture) {
+  auto textura = std::make_shared<RenderTexture>(32, 32);
+  RawImage& vista = rect(*root, {20, 20}, {40, 40}).addComponent<RawImage>();
+  vista.texture = textura;
+  vista.color = {1, 1, 0, 1};
+  draw();
+  EXPECT_TRUE(near(at(40, 40), {255, 255, 0})) << "nothing drawn into it yet";
+
+  SceneObject& cam = make("Captura");
+  auto& c = cam.addComponent<Camera>();
+  c.clearFlags = CameraClear::SolidColor;
+  c.backgroundColor = {0, 1, 0, 1};
+  c.targetTexture = textura;
+  vista.color = {1, 1, 1, 1};
+  draw();
+  draw();
+  EXPECT_TRUE(near(at(40, 40), {0, 255, 0})) << "the second camera's picture";
+  EXPECT_TRUE(near(at(10, 10), {0, 0, 255})) << "the main camera around it";
 }
 
 }  // namespace

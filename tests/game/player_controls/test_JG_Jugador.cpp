@@ -89,6 +89,39 @@ TEST_F(RootTest, RegistersItsCameraAndLocksWhatEachCallNames) {
   EXPECT_TRUE(obstaculo->enabled());
 }
 
+// Each writer releases only its own reason; the motor runs while no reason holds, the look while
+// none of those that take the look holds.
+TEST_F(RootTest, LocksHoldByReasonAndEachWriterReleasesOnlyItsOwn) {
+  Player p = jugador();
+  step();
+  using M = MotivoBloqueo;
+  JG_Jugador* j = root;
+  const struct {
+    std::function<void()> call;
+    bool motor, look;
+    const char* what;
+  } steps[] = {
+      {[j] { j->Bloquear(M::Trampa); }, false, true, "trapped: he can still look"},
+      {[j] { j->Es_Atacado(); }, false, false, "caught in the trap"},
+      {[j] { j->Liberar(M::Trampa); }, false, false, "the trap lets go; the catch holds"},
+      {[j] { j->Liberar(M::GiroMiedo); }, false, false, "a reason not held changes nothing"},
+      {[j] { j->Liberar(M::Captura); }, true, true, "revived"},
+      {[j] { j->Bloquear(M::GiroMiedo); }, false, true, "a fear turn"},
+      {[j] { j->BloquearMovimiento(); }, false, false, "the drone taken meanwhile"},
+      {[j] { j->Liberar(M::GiroMiedo); }, false, false, "the turn ends; the drone holds"},
+      {[j] { j->DesbloquearMovimiento(); }, true, true, "the drone left"},
+      {[j] { j->Bloquear(M::Escalera); }, false, true, "climbing"},
+      {[j] { j->Bloquear(M::Escalera); }, false, true, "taken twice"},
+      {[j] { j->Liberar(M::Escalera); }, true, true, "released once"},
+  };
+  for (const auto& c : steps) {
+    c.call();
+    EXPECT_EQ(p.motor->enabled(), c.motor) << c.what;
+    EXPECT_EQ(p.look->enabled(), c.look) << c.what;
+    EXPECT_EQ(root->MovimientoBloqueado(), !c.motor) << c.what;
+  }
+}
+
 TEST_F(RootTest, EveryCatchCountsUntilTheLastLifeAndFreezesThePlayer) {
   Player p = jugador();
   step();

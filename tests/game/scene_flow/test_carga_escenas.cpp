@@ -1,7 +1,10 @@
-// Scene loading behind the loading panel, and the timed hand-overs of the intro and the end scenes.
+// Scene loading behind the loading panel, the timed hand-overs of the intro and the end scenes, and the
+// intro's skip.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/core/ES_EscenaCargando.h"
 #include "game/core/EndToMenu.h"
@@ -145,6 +148,26 @@ TEST_F(FlowTest, TheIntroHandsOverToTheMenuAfterSevenPointThreeSeconds) {
   stepSeconds(0.2);
   EXPECT_EQ(world().activeSceneName(), "Menu");
   EXPECT_NE(world().find("Menu de prueba"), nullptr);
+}
+
+// The intro's skip button moves its timeline on to the end and starts the menu at once; pressed again
+// after that point it changes nothing.
+TEST_F(FlowTest, TheIntroSkipButtonGoesStraightToTheMenu) {
+  engine::Screen::setSize(1280, 720);
+  world().loadSceneNow("Intro");
+  stepSeconds(1);
+  ASSERT_NE(world().find("Canvas Intro/Titulo"), nullptr) << "the intro's timeline shows its title";
+  const auto clic = [] {
+    engine::Input::pushEvent(engine::InputEvent::mouseMove({1170, 58}));
+    engine::Input::pushEvent(engine::InputEvent::mouseButton(0, true));
+  };
+  clic();
+  step(2);
+  engine::Input::pushEvent(engine::InputEvent::mouseButton(0, false));
+  step();
+  EXPECT_EQ(world().find("Canvas Intro/Titulo"), nullptr) << "the timeline is past the title";
+  stepSeconds(0.5);
+  EXPECT_EQ(world().activeSceneName(), "Menu") << "long before 7.3 s";
 }
 
 TEST_F(FlowTest, EndToMenuWithoutALoaderWarnsAndStays) {
