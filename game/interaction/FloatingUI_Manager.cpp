@@ -11,9 +11,7 @@ static const engine::ComponentClass<FloatingUI_Manager> registration("FloatingUI
   c.operation("disableImages", &FloatingUI_Manager::disableImages);
 });
 
-void FloatingUI_Manager::start() {
-  startRoutine(waitAssign());
-}
+void FloatingUI_Manager::start() { startRoutine(waitAssign()); }
 
 engine::Routine FloatingUI_Manager::waitAssign() {
   co_await engine::Wait(kEsperaRecoger);

@@ -8,9 +8,7 @@ static const engine::ComponentClass<IE_IntEvent> registration("IE_IntEvent", [](
   c.field("IEn", &IE_IntEvent::IEn);
 });
 
-void IE_IntEvent::update() {
-  VisibleParaMano = !desactivado;
-}
+void IE_IntEvent::update() { VisibleParaMano = !desactivado; }
 
 void IE_IntEvent::Interaccionar(Accion accion, bool) {
   if (accion == Accion::Recoger && !desactivado) IEn.invoke();

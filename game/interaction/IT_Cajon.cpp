@@ -21,13 +21,9 @@ static const engine::ComponentClass<IT_Cajon> registration("IT_Cajon", [](auto& 
   c.field("posicion", &IT_Cajon::posicion);
 });
 
-void IT_Cajon::onEnable() {
-  VisibleParaMano = true;
-}
+void IT_Cajon::onEnable() { VisibleParaMano = true; }
 
-void IT_Cajon::start() {
-  posicionCerrada = transform().localPosition();
-}
+void IT_Cajon::start() { posicionCerrada = transform().localPosition(); }
 
 engine::Vec3 IT_Cajon::Destino() const {
   engine::Vec3 destino = posicionCerrada;

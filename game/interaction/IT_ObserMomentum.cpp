@@ -11,13 +11,9 @@ static const engine::ComponentClass<IT_ObserMomentum> registration("IT_ObserMome
   c.field("delay", &IT_ObserMomentum::delay);
 });
 
-void IT_ObserMomentum::start() {
-  componenteObservacion = object().getComponent<IT_ObserMomentum>();
-}
+void IT_ObserMomentum::start() { componenteObservacion = object().getComponent<IT_ObserMomentum>(); }
 
-void IT_ObserMomentum::onEnable() {
-  startRoutine(WaitBeforeShow());
-}
+void IT_ObserMomentum::onEnable() { startRoutine(WaitBeforeShow()); }
 
 engine::Routine IT_ObserMomentum::WaitBeforeShow() {
   co_await engine::Wait(delay);

@@ -14,9 +14,7 @@ void IT_Pustishka::awake() {
   vision2 = world().findObjectOfType<SphereCast>();
 }
 
-void IT_Pustishka::onEnable() {
-  VisibleParaMano = false;
-}
+void IT_Pustishka::onEnable() { VisibleParaMano = false; }
 
 void IT_Pustishka::update() {
   const SphereCast* sonda = vision2.get();

@@ -106,13 +106,9 @@ void reproducir(const Sonidos::Clip& clip, const engine::Vec3& en, float volumen
 
 }  // namespace
 
-void IT_Recogible::awake() {
-  AlCrear();
-}
+void IT_Recogible::awake() { AlCrear(); }
 
-void IT_Recogible::start() {
-  AlEmpezar();
-}
+void IT_Recogible::start() { AlEmpezar(); }
 
 void IT_Recogible::AlCrear() {
   if (engine::SceneObject* punto = world().findWithTag(NombresEscena::PuntoGuardado)) {
@@ -339,13 +335,9 @@ void IT_Recogible::Suprimir() {
   Eventos::Registrar(Eventos::Suprimido, &object());
 }
 
-void IT_Recogible::onCollisionEnter(const engine::Collision& collision) {
-  Colisionar(collision);
-}
+void IT_Recogible::onCollisionEnter(const engine::Collision& collision) { Colisionar(collision); }
 
-void IT_Recogible::onCollisionStay(const engine::Collision& collision) {
-  Colisionar(collision);
-}
+void IT_Recogible::onCollisionStay(const engine::Collision& collision) { Colisionar(collision); }
 
 void IT_Recogible::Colisionar(const engine::Collision& collision) {
   if (!collision.compareTag(ES_Tags::Suelo) && !collision.compareTag(ES_Tags::Escalera)) return;

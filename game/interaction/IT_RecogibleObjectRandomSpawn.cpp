@@ -14,17 +14,11 @@ static const engine::ComponentClass<IT_RecogibleObjectRandomSpawn> registration(
       c.field("grupo", &IT_RecogibleObjectRandomSpawn::grupo);
     });
 
-void IT_RecogibleObjectRandomSpawn::awake() {
-  AlCrear();
-}
+void IT_RecogibleObjectRandomSpawn::awake() { AlCrear(); }
 
-void IT_RecogibleObjectRandomSpawn::start() {
-  AlEmpezar();
-}
+void IT_RecogibleObjectRandomSpawn::start() { AlEmpezar(); }
 
-void IT_RecogibleObjectRandomSpawn::AlCrear() {
-  contenido = world().findObjectOfType<OJ_Contenido>();
-}
+void IT_RecogibleObjectRandomSpawn::AlCrear() { contenido = world().findObjectOfType<OJ_Contenido>(); }
 
 void IT_RecogibleObjectRandomSpawn::AlEmpezar() {
   if (!posicionarseAleatoriamente) return;

@@ -12,9 +12,7 @@ static const engine::ComponentClass<IT_SoloObservar> registration("IT_SoloObserv
   c.field("handTimeot", &IT_SoloObservar::handTimeot);
 });
 
-void IT_SoloObservar::onEnable() {
-  VisibleParaMano = true;
-}
+void IT_SoloObservar::onEnable() { VisibleParaMano = true; }
 
 void IT_SoloObservar::Interaccionar(Accion accion, bool) {
   if (accion != Accion::Recoger) return;

@@ -6,6 +6,4 @@ static const engine::ComponentClass<InteractableEvent> registration("Interactabl
   c.field("eventForInteraction", &InteractableEvent::eventForInteraction);
 });
 
-void InteractableEvent::start() {
-  eventForInteraction.invoke();
-}
+void InteractableEvent::start() { eventForInteraction.invoke(); }

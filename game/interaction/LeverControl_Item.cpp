@@ -5,6 +5,4 @@
 static const engine::ComponentClass<LeverControl_Item> registration("LeverControl_Item",
                                                                     [](auto& c) { c.template base<IT_Recogible>(); });
 
-void LeverControl_Item::onEnable() {
-  VisibleParaMano = true;
-}
+void LeverControl_Item::onEnable() { VisibleParaMano = true; }

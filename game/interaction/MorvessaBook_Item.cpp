@@ -5,6 +5,4 @@
 static const engine::ComponentClass<MorvessaBook_Item> registration("MorvessaBook_Item",
                                                                     [](auto& c) { c.template base<IT_Recogible>(); });
 
-void MorvessaBook_Item::onEnable() {
-  VisibleParaMano = true;
-}
+void MorvessaBook_Item::onEnable() { VisibleParaMano = true; }

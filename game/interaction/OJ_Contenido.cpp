@@ -38,9 +38,7 @@ T* tomar(std::vector<engine::Ref<T>>& lista) {
   return elegido;
 }
 
-std::string para(const std::string& quien) {
-  return quien.empty() ? std::string() : " for " + quien;
-}
+std::string para(const std::string& quien) { return quien.empty() ? std::string() : " for " + quien; }
 
 }  // namespace
 

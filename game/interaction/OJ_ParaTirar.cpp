@@ -9,13 +9,9 @@
 static const engine::ComponentClass<OJ_ParaTirar> registration("OJ_ParaTirar",
                                                                [](auto& c) { c.template base<IT_Recogible>(); });
 
-void OJ_ParaTirar::onEnable() {
-  VisibleParaMano = true;
-}
+void OJ_ParaTirar::onEnable() { VisibleParaMano = true; }
 
-void OJ_ParaTirar::AlCrear() {
-  IT_Recogible::AlCrear();
-}
+void OJ_ParaTirar::AlCrear() { IT_Recogible::AlCrear(); }
 
 void OJ_ParaTirar::AlEmpezar() {
   IT_Recogible::AlEmpezar();

@@ -5,6 +5,4 @@
 static const engine::ComponentClass<TEVRA_StartKey> registration("TEVRA_StartKey",
                                                                  [](auto& c) { c.template base<IT_Recogible>(); });
 
-void TEVRA_StartKey::onEnable() {
-  VisibleParaMano = true;
-}
+void TEVRA_StartKey::onEnable() { VisibleParaMano = true; }

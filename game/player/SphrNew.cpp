@@ -14,9 +14,7 @@ static const engine::ComponentClass<SphrNew> registration("SphrNew", [](auto& c)
   c.field("SphereRad", &SphrNew::SphereRad);
 });
 
-void SphrNew::update() {
-  ActualizarVision(transform());
-}
+void SphrNew::update() { ActualizarVision(transform()); }
 
 void SphrNew::ActualizarVision(const engine::Transform& t) {
   const auto hits = engine::Physics::sphereCastAll({t.position(), t.forward()}, SphereRad, distanciaMaxima, layerMask);
