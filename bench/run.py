@@ -3,9 +3,9 @@
 
     python3 bench/run.py [--build build/release] [--rounds 5] [--only physics,render,...] [--juego]
 
-Each comparison runs the engine side and its baseline alternately, one round after the other, and
-takes the median of the per-round ratios, so that a machine that slows down for a while does not
-favour one side. Set-up and teardown benchmarks print their time per item at each size: linear
+Each comparison pairs runs of the engine side and its baseline and takes the median of the paired
+ratios, so that a machine that slows down for a while does not favour one side: repetitions
+interleaved in random order when one program holds both, alternating runs otherwise. Set-up and teardown benchmarks print their time per item at each size: linear
 growth keeps it flat. With --juego (or when the build list has a scene called Juego) a headless run
 of that scene is timed as well.
 """
@@ -41,7 +41,10 @@ COMPARISONS = [
 
 LIFETIME = ("scene/bench_lifetime", ["SetUp/Bodies", "Teardown/Bodies", "SetUp/Props", "Teardown/Props",
                                       "SetUp/Routines", "Teardown/Routines", "Teardown/Roots"])
-LINEAR_GOAL = 2.0  # time per item at the largest size over that at the smallest
+# Time per item at the largest size over that at the smallest. Linear work keeps it near 1, give or
+# take what a working set twenty times larger costs in caches and in the allocator; quadratic work
+# multiplies it by the growth in size (20 from 1,000 to 20,000 things, 200 for 200,000 roots).
+LINEAR_GOAL = 3.0
 
 
 def run(build, binary, pattern, extra=()):
@@ -50,7 +53,8 @@ def run(build, binary, pattern, extra=()):
         return None
     env = dict(os.environ)
     env.setdefault("SDL_VIDEODRIVER", "offscreen")
-    cmd = [path, "--benchmark_filter=^" + pattern + "(/real_time)?$", "--benchmark_format=json"] + list(extra)
+    cmd = [path, "--benchmark_filter=^(" + pattern + ")(/min_time:[0-9.]+)?(/real_time)?$",
+           "--benchmark_format=json"] + list(extra)
     out = subprocess.run(cmd, capture_output=True, text=True, env=env)
     if out.returncode != 0:
         sys.stderr.write(out.stderr)
@@ -63,34 +67,57 @@ def run(build, binary, pattern, extra=()):
     return [b for b in data.get("benchmarks", []) if b.get("run_type", "iteration") == "iteration"]
 
 
-def value(result, measure):
-    if not result:
-        return None
-    b = result[0]
+def value(b, measure):
     if b.get("error_occurred"):
         sys.stderr.write(f"{b['name']}: {b.get('error_message')}\n")
         return None
     if measure == "rate":
         return b.get("fps") or 1.0 / b["real_time"]
-    return b["real_time"]
+    # Processor time: on a busy machine the wall clock also counts the time spent waiting for a core.
+    return b["cpu_time"]
+
+
+def base_name(b):
+    name = b.get("run_name") or b["name"]
+    for suffix in ("/real_time",):
+        name = name.replace(suffix, "")
+    return name.split("/min_time:")[0]
 
 
 def compare(build, rounds, entry):
     _, title, (ebin, ename), (bbin, bname), measure, goal = entry
     ratios, eng, base = [], [], []
-    for r in range(rounds):
-        order = [(ebin, ename, eng), (bbin, bname, base)]
-        if r % 2:
-            order.reverse()
-        got = {}
-        for binary, name, into in order:
-            v = value(run(build, binary, name), measure)
-            got[name + binary] = v
+    if ebin == bbin:
+        # One program holds both: their repetitions run interleaved in random order, and the
+        # repetitions of the same index are paired.
+        got = run(build, ebin, ename + "|" + bname,
+                  ["--benchmark_repetitions=" + str(rounds), "--benchmark_enable_random_interleaving=true"]) or []
+        by = {}
+        for b in got:
+            v = value(b, measure)
             if v is not None:
-                into.append(v)
-        e, b = got.get(ename + ebin), got.get(bname + bbin)
-        if e is not None and b is not None:
-            ratios.append(e / b)
+                by.setdefault(base_name(b), {})[b.get("repetition_index", 0)] = v
+        e, bl = by.get(ename, {}), by.get(bname, {})
+        for i in sorted(set(e) & set(bl)):
+            eng.append(e[i])
+            base.append(bl[i])
+            ratios.append(e[i] / bl[i])
+    else:
+        # Two programs: alternate which goes first from round to round.
+        for r in range(rounds):
+            order = [(ebin, ename, eng), (bbin, bname, base)]
+            if r % 2:
+                order.reverse()
+            got = {}
+            for binary, name, into in order:
+                result = run(build, binary, name)
+                v = value(result[0], measure) if result else None
+                got[binary + name] = v
+                if v is not None:
+                    into.append(v)
+            e, b = got.get(ebin + ename), got.get(bbin + bname)
+            if e is not None and b is not None:
+                ratios.append(e / b)
     if not ratios:
         return title, None, None, None, measure, goal
     return title, statistics.median(eng), statistics.median(base), statistics.median(ratios), measure, goal
@@ -100,14 +127,14 @@ def lifetime(build):
     binary, names = LIFETIME
     rows = []
     for name in names:
-        result = run(build, binary, name + "/.*")
+        result = run(build, binary, name + "/[0-9]+")
         if not result:
             continue
         per = []
         for b in result:
-            n = int(b["name"].replace("/real_time", "").split("/")[-1])
+            n = int(b["name"].replace("/real_time", "").split("/")[2].split(":")[-1])
             micro = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
-            per.append((n, b["real_time"] * micro / n))
+            per.append((n, b["cpu_time"] * micro / n))
         per.sort()
         growth = per[-1][1] / per[0][1] if per[0][1] > 0 else float("inf")
         rows.append((name, per, growth))

@@ -374,6 +374,27 @@ const std::vector<Vec3>& agentEnds() {
   return points;
 }
 
+// Where the agents of each side stand after the same frames from the same start, for the check
+// that the module and its hand-written twin walk alike.
+constexpr int kCheckFrames = 120;
+std::vector<Vec3>& moduleWalk() {
+  static std::vector<Vec3> at;
+  return at;
+}
+std::vector<Vec3>& rawWalk() {
+  static std::vector<Vec3> at;
+  return at;
+}
+void compareWalks(benchmark::State& state) {
+  const auto& a = moduleWalk();
+  const auto& b = rawWalk();
+  if (a.empty() || b.empty() || a.size() != b.size()) return;
+  float worst = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, glm::distance(a[i], b[i]));
+  state.counters["max_position_difference"] = worst;
+  if (worst > 1e-2f) state.SkipWithError("the module and the hand-written stepping walked apart");
+}
+
 void AgentsModule(benchmark::State& state) {
   const auto profile = std::filesystem::temp_directory_path() / "encierro-bench-navigation";
   std::filesystem::create_directories(profile);
@@ -381,10 +402,8 @@ void AgentsModule(benchmark::State& state) {
   engine::Application::useProfile(profile.string());
   engine::StoredSettings::open(engine::Application::configPath() + "/settings.json");
   engine::log::setEcho(false);
-  {
-    engine::World world;
-    auto* nav = world.subsystem<engine::Navigation>();
-    nav->bake(geometry().vertices, geometry().indices);
+  const auto setUp = [](engine::World& world) {
+    world.subsystem<engine::Navigation>()->bake(geometry().vertices, geometry().indices);
     const auto& ends = agentEnds();
     std::vector<engine::NavAgent*> agents;
     for (int i = 0; i < kAgents; ++i) {
@@ -393,6 +412,19 @@ void AgentsModule(benchmark::State& state) {
       agents.push_back(&o.addComponent<engine::NavAgent>());
       agents.back()->setDestination(ends[static_cast<std::size_t>(2 * i + 1)]);
     }
+    return agents;
+  };
+  if (moduleWalk().empty()) {
+    engine::World world;
+    const auto agents = setUp(world);
+    for (int f = 0; f < kCheckFrames; ++f) world.subsystem<engine::Navigation>()->animate(kFrame);
+    for (const engine::NavAgent* a : agents) moduleWalk().push_back(a->nextPosition());
+  }
+  {
+    engine::World world;
+    auto* nav = world.subsystem<engine::Navigation>();
+    const auto agents = setUp(world);
+    const auto& ends = agentEnds();
     int frame = 0;
     for (auto _ : state) {
       nav->animate(kFrame);
@@ -406,12 +438,15 @@ void AgentsModule(benchmark::State& state) {
   }
   std::error_code ec;
   std::filesystem::remove_all(profile, ec);
+  compareWalks(state);
 }
 BENCHMARK(AgentsModule)->Unit(benchmark::kMicrosecond);
 
 // The module's stepping written straight on Detour, as a program without the engine would: steer
-// toward the next of a few corners looked ahead, brake to stop at the end, sample a velocity among
-// the six nearest others and the walls, push overlaps apart, then slide along the corridor.
+// toward the next of a few corners looked ahead (the whole way measured only when braking could
+// need it), brake to stop at the end, sample a velocity among the six nearest others and the
+// walls, push overlaps apart, then slide along the corridor. Both sides walk 120 frames from the
+// same start before timing and their agents' places are compared (max_position_difference).
 struct RawAgent {
   dtPathCorridor corridor;
   dtLocalBoundary boundary;
@@ -446,20 +481,40 @@ void rawStep(std::vector<RawAgent>& agents, const Raw& raw, dtObstacleAvoidanceQ
     dtVset(a.desired, 0, 0, 0);
     a.toGo = 0;
     if (!a.hasPath) continue;
+    // A few corners ahead; the whole way only when braking could need it.
     float corners[kCorners * 3];
     unsigned char flags[kCorners];
     dtPolyRef refs[kCorners];
-    const int n = a.corridor.findCorners(corners, flags, refs, kCorners, raw.query, &filter);
-    if (n == 0) continue;
-    float from[3];
-    dtVcopy(from, a.pos);
-    for (int i = 0; i < n; ++i) {
-      a.toGo += dtVdist(from, corners + 3 * i);
-      dtVcopy(from, corners + 3 * i);
+    int n = a.corridor.findCorners(corners, flags, refs, kCorners, raw.query, &filter);
+    const auto lengthThrough = [&](const float* points, int count) {
+      float from[3], total = 0;
+      dtVcopy(from, a.pos);
+      for (int i = 0; i < count; ++i) {
+        total += dtVdist(from, points + 3 * i);
+        dtVcopy(from, points + 3 * i);
+      }
+      return count == 0 ? dtVdist(a.pos, a.corridor.getTarget()) : total;
+    };
+    a.toGo = lengthThrough(corners, n);
+    if (n > 0 && !(flags[n - 1] & DT_STRAIGHTPATH_END)) {
+      const float v = std::max(kSpeed, dtVlen(a.vel));
+      const float reach = std::max(v * dt, v * v / (2 * kAcceleration));
+      if (a.toGo <= reach + 1e-3f + 0.05f) {
+        const int most = a.corridor.getPathCount() + 2;
+        static std::vector<float> all;
+        static std::vector<unsigned char> allFlags;
+        static std::vector<dtPolyRef> allRefs;
+        all.resize(static_cast<std::size_t>(most) * 3);
+        allFlags.resize(static_cast<std::size_t>(most));
+        allRefs.resize(static_cast<std::size_t>(most));
+        const int m = a.corridor.findCorners(all.data(), allFlags.data(), allRefs.data(), most, raw.query, &filter);
+        a.toGo = lengthThrough(all.data(), m);
+      }
     }
+    if (a.toGo <= 1e-3f || n == 0) continue;
     float dir[3] = {corners[0] - a.pos[0], 0, corners[2] - a.pos[2]};
     const float len = dtVlen(dir);
-    if (a.toGo <= 1e-3f || len < 1e-5f) continue;
+    if (len < 1e-5f) continue;
     const float speed = std::min(kSpeed, std::sqrt(2 * kAcceleration * a.toGo));
     dtVscale(a.desired, dir, speed / len);
   }
@@ -517,8 +572,11 @@ void rawStep(std::vector<RawAgent>& agents, const Raw& raw, dtObstacleAvoidanceQ
         if (d2 > 4 * kRadius * kRadius) continue;
         const float d = std::sqrt(d2);
         if (d < 1e-4f) {
-          dtVset(diff, i > j ? -1.0f : 1.0f, 0, 0);
-          dtVmad(a.push, a.push, diff, 0.01f);
+          // Standing on one spot: part along the heading's side, or along x.
+          float side[3] = {1, 0, 0};
+          if (dtVlenSqr(a.desired) > 1e-8f) dtVset(side, a.desired[2], 0, -a.desired[0]);
+          if (i > j) dtVscale(side, side, -1);
+          dtVmad(a.push, a.push, side, 0.01f / std::max(dtVlen(side), 1e-6f));
         } else {
           dtVmad(a.push, a.push, diff, (2 * kRadius - d) * 0.5f * 0.7f / d);
         }
@@ -552,16 +610,25 @@ void AgentsRawDetour(benchmark::State& state) {
   params.adaptiveDepth = 5;
   dtObstacleAvoidanceQuery* avoid = dtAllocObstacleAvoidanceQuery();
   avoid->init(6, 8);
-  std::vector<RawAgent> agents(kAgents);
-  const float ext[3] = {2, 2, 2};
-  for (int i = 0; i < kAgents; ++i) {
-    RawAgent& a = agents[static_cast<std::size_t>(i)];
-    a.corridor.init(256);
-    dtPolyRef ref = 0;
-    raw->query->findNearestPoly(&ends[static_cast<std::size_t>(2 * i)].x, ext, &filter, &ref, a.pos);
-    a.corridor.reset(ref, a.pos);
-    rawPlan(a, *raw, filter, ends[static_cast<std::size_t>(2 * i + 1)]);
+  const auto setUp = [&] {
+    std::vector<RawAgent> agents(kAgents);
+    const float ext[3] = {2, 2, 2};
+    for (int i = 0; i < kAgents; ++i) {
+      RawAgent& a = agents[static_cast<std::size_t>(i)];
+      a.corridor.init(256);
+      dtPolyRef ref = 0;
+      raw->query->findNearestPoly(&ends[static_cast<std::size_t>(2 * i)].x, ext, &filter, &ref, a.pos);
+      a.corridor.reset(ref, a.pos);
+      rawPlan(a, *raw, filter, ends[static_cast<std::size_t>(2 * i + 1)]);
+    }
+    return agents;
+  };
+  if (rawWalk().empty()) {
+    auto check = setUp();
+    for (int f = 0; f < kCheckFrames; ++f) rawStep(check, *raw, *avoid, params, filter, kFrame);
+    for (const RawAgent& a : check) rawWalk().emplace_back(a.pos[0], a.pos[1], a.pos[2]);
   }
+  std::vector<RawAgent> agents = setUp();
   int frame = 0;
   for (auto _ : state) {
     rawStep(agents, *raw, *avoid, params, filter, kFrame);
@@ -574,6 +641,7 @@ void AgentsRawDetour(benchmark::State& state) {
     }
   }
   dtFreeObstacleAvoidanceQuery(avoid);
+  compareWalks(state);
 }
 BENCHMARK(AgentsRawDetour)->Unit(benchmark::kMicrosecond);
 

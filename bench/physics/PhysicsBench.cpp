@@ -3,8 +3,10 @@
 // through scene objects, components and the Physics facade; the Bullet side builds the same objects
 // by hand with the same world settings, the engine's default damping and the same pair filtering,
 // so both simulate the same motion: the final poses are compared (counter max_position_difference,
-// and the run fails when they part).
+// and the run fails when they part). The rays use the engine's box margins, back-face flag and ray
+// ends, and what each ray hits is compared the same way (max_distance_difference).
 #include <benchmark/benchmark.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -54,6 +56,34 @@ std::vector<engine::Vec3>& bulletPoses() {
   static std::vector<engine::Vec3> poses;
   return poses;
 }
+// What each ray hit (distance, or -1 for nothing), from one pass of each side before timing.
+std::vector<float>& engineRayHits() {
+  static std::vector<float> hits;
+  return hits;
+}
+std::vector<float>& bulletRayHits() {
+  static std::vector<float> hits;
+  return hits;
+}
+void compareRayHits(benchmark::State& state) {
+  const auto& a = engineRayHits();
+  const auto& b = bulletRayHits();
+  if (a.empty() || b.empty()) return;
+  float worst = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if ((a[i] < 0) != (b[i] < 0)) {
+      state.SkipWithError("the engine and Bullet hit different things");
+      return;
+    }
+    worst = std::max(worst, std::abs(a[i] - b[i]));
+  }
+  state.counters["max_distance_difference"] = worst;
+  if (worst > 1e-3f) state.SkipWithError("the engine and Bullet found different hits");
+}
+
+// The engine's collision margin for a box of half extents h.
+float boxMargin(const btVector3& h) { return std::min(0.04f, std::min(h.x(), std::min(h.y(), h.z())) * 0.2f); }
+
 void comparePoses(benchmark::State& state) {
   const auto& a = enginePoses();
   const auto& b = bulletPoses();
@@ -184,6 +214,11 @@ void EngineRays(benchmark::State& state) {
   for (const auto& b : statics) scene.add(b, false);
   scene.world->runFrame(kStep);
   const auto list = rays();
+  engineRayHits().clear();
+  for (const auto& [o, d] : list) {
+    engine::RaycastHit hit;
+    engineRayHits().push_back(engine::Physics::raycast(o, d, hit, 50) ? hit.distance : -1.0f);
+  }
   int hits = 0;
   for (auto _ : state) {
     for (const auto& [o, d] : list) {
@@ -218,7 +253,9 @@ struct BulletScene {
     for (auto& o : objects) world->removeCollisionObject(o.get());
   }
   void add(const BoxSpec& b, bool dynamic) {
-    auto shape = std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f);
+    const btVector3 half = btVector3(b.size.x, b.size.y, b.size.z) * 0.5f;
+    auto shape = std::make_unique<btBoxShape>(half);
+    shape->setMargin(boxMargin(half));  // as the engine makes its boxes
     const btTransform pose(btQuaternion::getIdentity(), btVector3(b.position.x, b.position.y, b.position.z));
     if (dynamic) {
       btVector3 inertia;
@@ -284,27 +321,41 @@ void BulletRays(benchmark::State& state) {
   rayRoom(statics);
   BulletScene scene;
   for (const auto& b : statics) scene.add(b, false);
-  scene.world->updateAabbs();
+  // One step, as the engine side runs one frame before its rays.
+  scene.world->stepSimulation(kStep, 0, kStep);
   const auto list = rays();
+  bulletRayHits().clear();
+  for (const auto& [o, d] : list) {
+    const btVector3 from(o.x, o.y, o.z);
+    const engine::Vec3 end = o + d / glm::length(d) * 50.0f;  // the end the engine computes
+    const btVector3 to(end.x, end.y, end.z);
+    btCollisionWorld::ClosestRayResultCallback cb(from, to);
+    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    scene.world->rayTest(from, to, cb);
+    bulletRayHits().push_back(cb.hasHit() ? cb.m_closestHitFraction * 50 : -1.0f);
+  }
   int hits = 0;
   for (auto _ : state) {
     for (const auto& [o, d] : list) {
       const btVector3 from(o.x, o.y, o.z);
-      const btVector3 to = from + btVector3(d.x, d.y, d.z) * 50;
+      const engine::Vec3 end = o + d / glm::length(d) * 50.0f;  // the end the engine computes
+      const btVector3 to(end.x, end.y, end.z);
       btCollisionWorld::ClosestRayResultCallback cb(from, to);
+      cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;  // as the engine asks
       scene.world->rayTest(from, to, cb);
       hits += cb.hasHit();
     }
   }
   benchmark::DoNotOptimize(hits);
   state.SetItemsProcessed(state.iterations() * kRays);
+  compareRayHits(state);
 }
 
 }  // namespace
 
-BENCHMARK(EngineStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(EnginePhysicsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BulletStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineStep)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(EnginePhysicsOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BulletStep)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(EngineRays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulletRays)->Unit(benchmark::kMillisecond);
 

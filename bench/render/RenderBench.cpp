@@ -4,7 +4,9 @@
 // does (a blit onto the window, then the swap): once with a draw call per box, once with a single
 // instanced draw. Both end every frame with glFinish so that the software rasteriser's work is
 // inside the measurement. Only quality levels at full resolution (4 and 5) draw the same pixels
-// as the bare loop; the lower ones are there to show what the resolution scale buys.
+// as the bare loop; the lower ones are there to show what the resolution scale buys. The first
+// pictures of the engine at level 5 and of the bare loop are compared (pixels_that_differ: the
+// share of pixels more than a few levels apart), and the run fails when they part.
 //
 //   SDL_VIDEODRIVER=offscreen build/release/bench/render/bench_render
 #include <benchmark/benchmark.h>
@@ -13,10 +15,12 @@
 #include <GL/glcorearb.h>
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -56,6 +60,37 @@ Vec3 boxPosition(int i) {
 }
 constexpr Vec3 kEye{0, 0, -22};
 
+// The pictures of each side after its first frame (RGBA, bottom row first), for the check that the
+// engine at full resolution and the bare loop draw the same boxes alike.
+std::vector<std::uint8_t>& enginePicture() {
+  static std::vector<std::uint8_t> px;
+  return px;
+}
+std::vector<std::uint8_t>& barePicture() {
+  static std::vector<std::uint8_t> px;
+  return px;
+}
+// Fails the run when more than one pixel in a hundred differs by more than a few levels.
+void comparePictures(benchmark::State& state) {
+  const auto& a = enginePicture();
+  const auto& b = barePicture();
+  if (a.empty() || b.empty()) return;
+  if (a.size() != b.size()) {
+    state.SkipWithError("the pictures differ in size");
+    return;
+  }
+  std::size_t off = 0;
+  for (std::size_t i = 0; i + 3 < a.size(); i += 4)
+    for (std::size_t k = 0; k < 3; ++k)
+      if (std::abs(int(a[i + k]) - int(b[i + k])) > 3) {
+        ++off;
+        break;
+      }
+  const double share = static_cast<double>(off) / static_cast<double>(a.size() / 4);
+  state.counters["pixels_that_differ"] = share;
+  if (share > 0.01) state.SkipWithError("the engine and the bare loop drew different pictures");
+}
+
 void setUp() {
   Screen::setSize(kWidth, kHeight);
   Quality::setVSyncCount(0);
@@ -88,10 +123,15 @@ void BM_EngineFrame(benchmark::State& state) {
   }
   world.runFrame(1.0 / 60);
   glFinish();
+  if (state.range(0) == 5) {
+    int w = 0, h = 0;
+    enginePicture() = Window::readScreen(w, h);
+  }
   for (auto _ : state) {
     world.runFrame(1.0 / 60);
     glFinish();
   }
+  if (state.range(0) == 5) comparePictures(state);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["drawn"] = Graphics::lastFrame().objectsDrawn;
   if (const char* shot = std::getenv("BENCH_SCREENSHOT")) Window::saveScreenshot(shot);
@@ -279,8 +319,16 @@ void BM_BareGlLoop(benchmark::State& state) {
     glFinish();
   };
   frame();
+  if (!instanced) {
+    barePicture().assign(static_cast<std::size_t>(kWidth) * kHeight * 4, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, barePicture().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   for (auto _ : state) frame();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  comparePictures(state);
   glDeleteBuffers(1, &vbo);
   glDeleteBuffers(1, &ibo);
   if (instances) glDeleteBuffers(1, &instances);

@@ -81,11 +81,13 @@ class NavAgent : public Component {
   void unplace();
   void beforeStep();
   void afterStep(float dt);
+  void turn(float dt);
   void writePose();
 
   std::unique_ptr<navimpl::AgentMotion> motion_;
   Vec3 written_{0, 0, 0};      // the object's position as the agent last left it
   bool drovePosition_ = false; // updatePosition as of the last step
+  std::uint64_t leftVersion_ = ~std::uint64_t(0);  // the transform's version as the last step left it
   bool warnedOffMesh_ = false;
   bool warnedKind_ = false;
 };

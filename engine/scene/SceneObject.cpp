@@ -11,7 +11,11 @@ namespace engine {
 
 // ---------------------------------------------------------------- Transform
 
-void Transform::touch() { owner_.markPoseChanged(); }
+void Transform::touch() {
+  owner_.markPoseChanged();
+  // Parents learn that something below them moved; the walk stops at one that knows already.
+  for (SceneObject* p = owner_.parent_; p && !p->descendantMoved_; p = p->parent_) p->descendantMoved_ = true;
+}
 
 void Transform::setLocalPosition(const Vec3& p) {
   localPosition_ = p;

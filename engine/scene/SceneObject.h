@@ -178,6 +178,11 @@ class SceneObject final : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Whether a transform below this object was written since the flag was last cleared, for systems
+  // that lay out a subtree only when something in it moved.
+  bool descendantMoved() const { return descendantMoved_; }
+  void clearDescendantMoved() { descendantMoved_ = false; }
+
  private:
   friend class World;
   friend class Transform;
@@ -213,6 +218,7 @@ class SceneObject final : public Object {
   // Cached world matrix; a pose write marks it and every descendant dirty.
   mutable Mat4 worldMatrix_{1.0f};
   mutable bool worldDirty_ = true;
+  bool descendantMoved_ = false;
 };
 
 }  // namespace engine

@@ -506,6 +506,7 @@ const std::vector<Component*>& World::enabledOfKind(const ComponentKind& kind) {
 }
 
 void World::applyActivityChanges(const std::vector<SceneObject*>& woke, const std::vector<SceneObject*>& slept) {
+  if (!woke.empty() || !slept.empty()) ++activityVersion_;
   // A creation or disable call may switch objects of the batch again: each is woken or put to sleep
   // only while its flag still says so.
   for (SceneObject* o : slept)
@@ -615,14 +616,15 @@ void World::detachDestroyed(std::vector<SceneObject*>& parents, bool roots) {
   auto gone = [](const std::unique_ptr<SceneObject>& p) { return p->token()->target == nullptr; };
   std::sort(parents.begin(), parents.end());
   parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
-  // A parent that went itself took its children with it; erasing from the roots last keeps the
-  // parents alive while their lists are squeezed.
-  for (SceneObject* p : parents) {
-    bool alive = true;
+  // A parent that went itself, or sits in a tree that went, takes its children with it: only the
+  // others are squeezed. Which ones those are is settled before any list changes, since squeezing
+  // one frees the trees below it; erasing from the roots last keeps every parent alive meanwhile.
+  std::erase_if(parents, [](const SceneObject* p) {
     for (const SceneObject* q = p; q; q = q->parent_)
-      if (q->token()->target == nullptr) alive = false;
-    if (alive) std::erase_if(p->children_, gone);
-  }
+      if (q->token()->target == nullptr) return true;
+    return false;
+  });
+  for (SceneObject* p : parents) std::erase_if(p->children_, gone);
   if (roots) std::erase_if(roots_, gone);
 }
 
@@ -714,6 +716,10 @@ SceneObject* World::find(const std::string& nameOrPath) const {
 
 // ---------------------------------------------------------------- the frame
 
+// Started, enabled on an active object (its enable call came and its disable call has not), and
+// not on its way out.
+bool World::runsFrameCalls(const Component& c) { return c.started_ && c.enabledCalled_ && !c.destroyPending(); }
+
 void World::rebuildOrder() {
   if (orderVersion_ == structureVersion_) return;
   order_.clear();
@@ -743,7 +749,7 @@ void World::runFixedStep() {
   rebuildOrder();
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending()) c->fixedUpdate();
+    if (runsFrameCalls(*c)) c->fixedUpdate();
   }
   for (auto& s : subsystems_) s->physicsStep(t.fixedDeltaTime);
   for (auto& s : subsystems_) s->afterPhysicsStep();
@@ -777,7 +783,7 @@ void World::runFrame(double realDelta) {
   rebuildOrder();
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending()) c->update();
+    if (runsFrameCalls(*c)) c->update();
   }
   scheduler_->runPhase(WaitKind::Frame);
 
@@ -805,7 +811,7 @@ void World::runFrame(double realDelta) {
   rebuildOrder();
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->isActiveAndEnabled() && !c->destroyPending()) c->lateUpdate();
+    if (runsFrameCalls(*c)) c->lateUpdate();
   }
   for (auto& s : subsystems_) s->afterLateUpdate();
   stepAsyncLoad();

@@ -233,6 +233,8 @@ class World {
   // the hierarchy compare it.
   void touchStructure() { ++structureVersion_; }
   std::uint64_t structureVersion() const { return structureVersion_; }
+  // Counts changes of objects' activity in the hierarchy.
+  std::uint64_t activityVersion() const { return activityVersion_; }
   // Creation and enable calls for a component whose object is active; disable calls and routine
   // stops for one that leaves the active hierarchy.
   void wakeComponent(Component& c);
@@ -257,6 +259,7 @@ class World {
   SceneObject& adopt(std::unique_ptr<SceneObject> o, SceneObject* parent);
   std::vector<SceneObject*> adoptAll(std::vector<std::unique_ptr<SceneObject>> trees, SceneObject* parent);
   void rebuildOrder();
+  static bool runsFrameCalls(const Component& c);
   void runStarts();
   void runFixedStep();
   void runDestruction();
@@ -277,6 +280,7 @@ class World {
   std::vector<Component*> order_;  // every component in scene order, rebuilt when the structure changes
   std::uint64_t structureVersion_ = 1, orderVersion_ = 0, sceneIndexVersion_ = 0;
   std::vector<std::unique_ptr<TrackedKind>> tracked_;
+  std::uint64_t activityVersion_ = 0;
   std::vector<Ref<Component>> startQueue_;
   struct PendingDestroy {
     Ref<Object> target;

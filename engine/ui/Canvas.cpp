@@ -40,6 +40,13 @@ void layoutTree(const SceneObject& o) {
   for (const auto& child : o.children()) layoutTree(*child);
 }
 
+// The whole tree, not only the marked part: a subtree moved in from elsewhere may carry marks
+// below a parent without one.
+void clearMoved(SceneObject& o) {
+  o.clearDescendantMoved();
+  for (const auto& child : o.children()) clearMoved(*child);
+}
+
 }  // namespace
 
 bool Canvas::isRootCanvas() const {
@@ -96,7 +103,28 @@ std::vector<Canvas*> Canvas::rootCanvases() {
 void Canvas::collectGraphics(std::vector<Graphic*>& out) const { collect(object(), out, true); }
 
 void Canvas::layoutAll() {
-  for (Canvas* c : rootCanvases()) layoutTree(c->object());
+  World* w = World::currentOrNull();
+  if (!w) return;
+  for (Canvas* c : rootCanvases()) {
+    Seen now;
+    now.width = Screen::width();
+    now.height = Screen::height();
+    now.scaleMode = c->scaleMode;
+    now.scaleFactor = c->scaleFactor;
+    now.matchWidthOrHeight = c->matchWidthOrHeight;
+    now.referenceResolution = c->referenceResolution;
+    now.structure = w->structureVersion();
+    now.activity = w->activityVersion();
+    now.rects = RectTransform::changes();
+    now.pose = c->transform().version();
+    if (now == c->laidOut_ && !c->object().descendantMoved()) continue;
+    layoutTree(c->object());
+    // The layout's own writes are part of what it leaves behind.
+    clearMoved(c->object());
+    now.pose = c->transform().version();
+    now.rects = RectTransform::changes();
+    c->laidOut_ = now;
+  }
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 // A Canvas below another one only groups widgets. Root canvases are drawn in increasing sortingOrder,
 // equal orders in scene order; a disabled canvas draws nothing and catches no taps. A root canvas
 // object should be a root of the scene (or under unscaled, unrotated parents).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -41,12 +42,24 @@ class Canvas : public Component {
   // The enabled graphics of this canvas's tree on active objects, in drawing order: each object before
   // its children, children in sibling order, components in order; disabled nested canvases are skipped.
   void collectGraphics(std::vector<Graphic*>& out) const;
-  // Lays out every RectTransform of every root canvas, parents first.
+  // Lays out every RectTransform of every root canvas, parents first; a canvas tree in which nothing
+  // changed since its last layout (the screen, the canvas's values, the scene's structure and
+  // activity, rectangles and transforms in the tree) is left as it is.
   static void layoutAll();
 
  private:
   friend class RectTransform;
   void drive(RectTransform& rect) const;
+  // What the last layout of this tree saw.
+  struct Seen {
+    int width = -1, height = -1;
+    CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
+    float scaleFactor = 0, matchWidthOrHeight = 0;
+    Vec2 referenceResolution{0};
+    std::uint64_t structure = 0, activity = 0, rects = 0, pose = 0;
+    bool operator==(const Seen&) const = default;
+  };
+  Seen laidOut_;
 };
 
 }  // namespace engine

@@ -20,7 +20,10 @@ struct RectTransformFields {
 
 namespace {
 const ComponentClass<RectTransform> registration("RectTransform", RectTransformFields::describe);
+std::uint64_t changeCount = 1;
 }  // namespace
+
+std::uint64_t RectTransform::changes() { return changeCount; }
 
 RectTransform* RectTransform::parentRect() const {
   SceneObject* p = object().parent();
@@ -75,7 +78,10 @@ void RectTransform::layout() const {
   laidOut_ = true;
 }
 
-void RectTransform::awake() { layout(); }
+void RectTransform::awake() {
+  ++changeCount;
+  layout();
+}
 
 Vec2 RectTransform::anchoredPosition() const {
   layout();
@@ -83,6 +89,7 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::setAnchoredPosition(const Vec2& v) {
+  ++changeCount;
   layout();
   anchoredPosition_ = v;
   layout();
@@ -90,21 +97,25 @@ void RectTransform::setAnchoredPosition(const Vec2& v) {
 
 // Changing the anchors, pivot or size keeps the anchored position and moves the transform.
 void RectTransform::setAnchorMin(const Vec2& v) {
+  ++changeCount;
   layout();
   anchorMin_ = v;
   layout();
 }
 void RectTransform::setAnchorMax(const Vec2& v) {
+  ++changeCount;
   layout();
   anchorMax_ = v;
   layout();
 }
 void RectTransform::setPivot(const Vec2& v) {
+  ++changeCount;
   layout();
   pivot_ = v;
   layout();
 }
 void RectTransform::setSizeDelta(const Vec2& v) {
+  ++changeCount;
   layout();
   sizeDelta_ = v;
   layout();

@@ -56,6 +56,9 @@ class RectTransform : public Component {
 
   void awake() override;
 
+  // Counts changes made through the setters anywhere, so that layouts know to run again.
+  static std::uint64_t changes();
+
  private:
   friend struct RectTransformFields;
   friend class Canvas;

@@ -35,4 +35,7 @@ class ES_Tags : public engine::Component {
   inline static const std::string ParedFlash = "ParedFlash";
   inline static const std::string ParedNormal = "ParedNormal";
   inline static const std::string ParedColision = "ParedColision";
+  // What the hiding spots and the floating icons recognise the player by: the player root, whose
+  // character controller is what their trigger volumes meet.
+  inline static const std::string PresenciaJugador = "Jugador";
 };

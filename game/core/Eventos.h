@@ -36,11 +36,14 @@ inline constexpr std::string_view EnEscalera = "ladder on";
 inline constexpr std::string_view FueraDeEscalera = "ladder off";
 inline constexpr std::string_view Teletransportado = "teleported";
 inline constexpr std::string_view PuertaAbierta = "door opened";
+inline constexpr std::string_view PuertaAbiertaPorEnemigo = "door opened by enemy";
 inline constexpr std::string_view PuertaCerrada = "door closed";
 inline constexpr std::string_view PuertaRechazada = "door refused";
 inline constexpr std::string_view PuertaGolpeada = "door bumped";
 inline constexpr std::string_view Escondido = "hidden";
 inline constexpr std::string_view SalioDelEscondite = "left hiding spot";
+inline constexpr std::string_view Examinado = "examine started";
+inline constexpr std::string_view ExamenTerminado = "examine ended";
 inline constexpr std::string_view PuzleResuelto = "puzzle solved";
 inline constexpr std::string_view SalidaUsada = "exit used";
 

@@ -11,6 +11,9 @@ static const engine::RegisterEnum<EN_EnemigoOrl::EventoEspecialOrl> eventoNames(
 
 static const engine::ComponentClass<EN_EnemigoOrl> registration("EN_EnemigoOrl");
 
+// The door routine comes with the enemy's brain.
+void EN_EnemigoOrl::Informar_AbrirPuerta(IT_Puerta*) {}
+
 void EN_EnemigoOrl::Ruido(const engine::Vec3& posicion, EventoEspecialOrl) {
   char punto[64];
   std::snprintf(punto, sizeof punto, "%.2f %.2f %.2f", posicion.x, posicion.y, posicion.z);

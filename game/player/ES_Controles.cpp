@@ -95,7 +95,8 @@ void ES_Controles::update() {
   if (Input::getKeyDown(teclas.dejarDeUsar)) alElementoEnUso(Accion::DejarDeUsar, false);
 #ifndef NDEBUG
   if (onQinvis && Input::getKeyDown(teclas.ocultarJugador)) {
-    if (EN_Vision* vision = world().findObjectOfType<EN_Vision>()) vision->_ignorarJugador = !vision->_ignorarJugador;
+    if (EN_Vision* vision = world().findObjectOfType<EN_Vision>())
+      vision->Ignorar(EN_Vision::MotivoIgnorar::Depuracion, !vision->Ignorando(EN_Vision::MotivoIgnorar::Depuracion));
   }
 #endif
   if (Input::getKeyDown(teclas.usarObjeto)) alElementoEnCartera(Accion::Usar_ObjetoRecodigo, false);

@@ -20,6 +20,7 @@
 #include "game/core/SaveDataPrefs.h"
 #include "game/core/Sonidos.h"
 #include "game/enemies/EN_Enemigo.h"
+#include "game/enemies/EN_Voces.h"
 #include "game/enemies/EN_EnemigoOrl.h"
 #include "game/interaction/IT_Interactivo.h"
 #include "game/player/FP_Input.h"

@@ -36,13 +36,6 @@ std::vector<Vec3>& scratchCorners() {
   return corners;
 }
 
-// Two agents meet when they stand on the same storey within reach of each other.
-bool near(const AgentMotion& a, const AgentMotion& b, float range) {
-  const Vec3 d = b.position() - a.position();
-  if (std::abs(d.y) > 0.5f * (a.height() + b.height())) return false;
-  return d.x * d.x + d.z * d.z < range * range;
-}
-
 dtObstacleAvoidanceParams avoidanceParams() {
   dtObstacleAvoidanceParams p{};
   p.velBias = 0.4f;
@@ -161,6 +154,11 @@ bool AgentMotion::pathTo(const Vec3& target, int areaMask, NavPath& path) const 
 
 void AgentMotion::refreshCorners(int areaMask, bool exact) const {
   if (cornersValid_ && (remainingExact_ || !exact)) return;
+  refreshCorners(filterFor(areaMask), exact);
+}
+
+void AgentMotion::refreshCorners(const dtQueryFilter& filter, bool exact) const {
+  if (cornersValid_ && (remainingExact_ || !exact)) return;
   cornersValid_ = true;
   remainingExact_ = true;
   corners_.clear();
@@ -171,7 +169,6 @@ void AgentMotion::refreshCorners(int areaMask, bool exact) const {
   cornerScratch_.resize(static_cast<std::size_t>(maxCorners) * 3);
   flagScratch_.resize(static_cast<std::size_t>(maxCorners));
   refScratch_.resize(static_cast<std::size_t>(maxCorners));
-  const dtQueryFilter filter = filterFor(areaMask);
   // findCorners is not const, though it changes nothing.
   auto& corridor = const_cast<dtPathCorridor&>(corridor_);
   const int n = corridor.findCorners(cornerScratch_.data(), flagScratch_.data(), refScratch_.data(), maxCorners,
@@ -199,6 +196,10 @@ float AgentMotion::remainingDistance(int areaMask) const {
 void stepAgents(std::vector<StepAgent>& agents, float dt) {
   std::erase_if(agents, [](const StepAgent& a) { return !a.motion->placed(); });
   if (agents.empty()) return;
+  // Each agent's query filter, made once for the whole step.
+  static std::vector<dtQueryFilter> filters;
+  filters.clear();
+  for (const auto& a : agents) filters.push_back(filterFor(a.settings.areaMask));
 
   // Where each agent wants to go: toward its next corner, slowing so as to come to rest at the
   // stopping distance from the end.
@@ -208,7 +209,8 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
     m.desiredVelocity_ = Vec3(0);
     m.toGo_ = 0;
     if (!m.hasPath_ || s.stopped) continue;
-    m.refreshCorners(s.areaMask, false);
+    const dtQueryFilter& filter = filters[static_cast<std::size_t>(&a - agents.data())];
+    m.refreshCorners(filter, false);
     if (!m.remainingExact_) {
       // The length through the next corners is a lower bound of the way left. Braking and the last
       // step only look at it once it is shorter than the braking distance or a step: then it must
@@ -216,7 +218,7 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
       const float speed = std::max(std::max(0.0f, s.speed), glm::length(m.velocity_));
       float reach = speed * dt;
       if (s.acceleration > 0) reach = std::max(reach, speed * speed / (2.0f * s.acceleration));
-      if (m.remaining_ - s.stoppingDistance <= reach + kArrived + kBoundMargin) m.refreshCorners(s.areaMask, true);
+      if (m.remaining_ - s.stoppingDistance <= reach + kArrived + kBoundMargin) m.refreshCorners(filter, true);
     }
     m.toGo_ = m.remaining_ - s.stoppingDistance;
     if (m.toGo_ <= kArrived || m.corners_.empty()) continue;
@@ -238,22 +240,36 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
     return q;
   }();
   const dtObstacleAvoidanceParams params = avoidanceParams();
-  std::vector<std::pair<float, std::size_t>> neighbours;
+  // What the all-pairs passes read, side by side rather than spread over the agents.
+  struct Body {
+    Vec3 at;
+    float radius, height;
+  };
+  static std::vector<Body> bodies;
+  bodies.clear();
+  for (const auto& a : agents) bodies.push_back({a.motion->position_, a.motion->radius(), a.motion->height()});
+  static std::vector<std::pair<float, std::size_t>> neighbours;
   for (std::size_t i = 0; i < agents.size(); ++i) {
     AgentMotion& m = *agents[i].motion;
     m.avoidVelocity_ = m.desiredVelocity_;
     if (agents[i].settings.stopped || glm::dot(m.desiredVelocity_, m.desiredVelocity_) < 1e-8f) continue;
-    const float range = kQueryRangeInRadii * m.radius();
+    const Body& self = bodies[i];
+    const float range = kQueryRangeInRadii * self.radius;
     neighbours.clear();
     for (std::size_t j = 0; j < agents.size(); ++j) {
-      if (j == i || !near(m, *agents[j].motion, range)) continue;
-      neighbours.emplace_back(glm::distance(flat(m.position_), flat(agents[j].motion->position_)), j);
+      if (j == i) continue;
+      // On the same storey, within reach.
+      const Vec3 d = bodies[j].at - self.at;
+      if (std::abs(d.y) > 0.5f * (self.height + bodies[j].height) || d.x * d.x + d.z * d.z >= range * range) continue;
+      neighbours.emplace_back(glm::distance(flat(self.at), flat(bodies[j].at)), j);
     }
     if (neighbours.empty()) continue;
-    std::stable_sort(neighbours.begin(), neighbours.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    if (neighbours.size() > kMaxNeighbours) neighbours.resize(kMaxNeighbours);
+    // The nearest few; equal distances keep registration order.
+    const std::size_t kept = std::min<std::size_t>(neighbours.size(), kMaxNeighbours);
+    std::partial_sort(neighbours.begin(), neighbours.begin() + static_cast<std::ptrdiff_t>(kept), neighbours.end());
+    neighbours.resize(kept);
 
-    const dtQueryFilter filter = filterFor(agents[i].settings.areaMask);
+    const dtQueryFilter& filter = filters[i];
     if (glm::distance(m.position_, Vec3(m.boundary_.getCenter()[0], m.boundary_.getCenter()[1], m.boundary_.getCenter()[2])) >
             0.25f * range ||
         !m.boundary_.isValid(m.mesh_->query(), &filter))
@@ -294,17 +310,19 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
   }
 
   // Overlapping agents push each other apart.
+  for (std::size_t i = 0; i < agents.size(); ++i) bodies[i].at = agents[i].motion->next_;
   for (int pass = 0; pass < kResolvePasses; ++pass) {
     for (std::size_t i = 0; i < agents.size(); ++i) {
       AgentMotion& m = *agents[i].motion;
+      const Body& self = bodies[i];
       m.push_ = Vec3(0);
       int count = 0;
       for (std::size_t j = 0; j < agents.size(); ++j) {
         if (j == i) continue;
-        const AgentMotion& o = *agents[j].motion;
-        const float reach = m.radius() + o.radius();
-        if (std::abs(o.next_.y - m.next_.y) > 0.5f * (m.height() + o.height())) continue;
-        Vec3 diff = flat(m.next_ - o.next_);
+        const Body& o = bodies[j];
+        const float reach = self.radius + o.radius;
+        if (std::abs(o.at.y - self.at.y) > 0.5f * (self.height + o.height)) continue;
+        Vec3 diff = flat(self.at - o.at);
         const float dist2 = glm::dot(diff, diff);
         if (dist2 > reach * reach) continue;
         const float dist = std::sqrt(dist2);
@@ -324,14 +342,18 @@ void stepAgents(std::vector<StepAgent>& agents, float dt) {
       }
       if (count) m.push_ /= static_cast<float>(count);
     }
-    for (auto& a : agents) a.motion->next_ += a.motion->push_;
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+      AgentMotion& m = *agents[i].motion;
+      m.next_ += m.push_;
+      bodies[i].at = m.next_;
+    }
   }
 
   // Move over the surface: the corridor slides along walls and keeps the agent on the mesh.
   for (auto& a : agents) {
     AgentMotion& m = *a.motion;
     if (glm::distance(m.next_, m.position_) < 1e-6f) continue;
-    const dtQueryFilter filter = filterFor(a.settings.areaMask);
+    const dtQueryFilter& filter = filters[static_cast<std::size_t>(&a - agents.data())];
     m.corridor_.movePosition(ptr(m.next_), m.mesh_->query(), &filter);
     const float* p = m.corridor_.getPos();
     m.position_ = Vec3(p[0], p[1], p[2]);

@@ -58,6 +58,7 @@ class AgentMotion {
   // The next few corners from the position and the length through them; with `exact`, or when the
   // path ends among them, the length of the whole way.
   void refreshCorners(int areaMask, bool exact) const;
+  void refreshCorners(const dtQueryFilter& filter, bool exact) const;
 
   TiledNavMesh* mesh_ = nullptr;
   std::uint64_t meshVersion_ = 0;

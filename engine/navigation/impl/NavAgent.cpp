@@ -124,9 +124,10 @@ void NavAgent::beforeStep() {
   }
   motion_->followMeshChanges(areaMask);
   if (!motion_->placed()) return;
-  if (updatePosition) {
-    // Moved by something else since the last step, or driving the object again after a pause:
-    // the agent goes on from where the object is, to the same destination.
+  // Moved by something else since the last step, or driving the object again after a pause: the
+  // agent goes on from where the object is, to the same destination. An untouched transform is
+  // where the agent left it.
+  if (updatePosition && (!drovePosition_ || transform().version() != leftVersion_)) {
     const Vec3 at = transform().position();
     if (!drovePosition_ || glm::distance(at, written_) > kOutsideMove) {
       const bool had = motion_->hasPath();
@@ -140,6 +141,11 @@ void NavAgent::beforeStep() {
 void NavAgent::afterStep(float dt) {
   if (!motion_->placed()) return;
   writePose();
+  turn(dt);
+  leftVersion_ = transform().version();
+}
+
+void NavAgent::turn(float dt) {
   if (!updateRotation || isStopped) return;
   const Vec3 v(motion_->velocity().x, 0, motion_->velocity().z);
   if (glm::length(v) < kTurnSpeed) return;

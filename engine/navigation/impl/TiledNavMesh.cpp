@@ -184,7 +184,8 @@ bool TiledNavMesh::nearest(const Vec3& p, const Vec3& halfExtents, const dtQuery
                            Vec3& point) const {
   ref = 0;
   if (!query_ || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-  std::vector<dtPolyRef> polys;
+  std::vector<dtPolyRef>& polys = nearestPolys_;
+  polys.clear();
   CollectPolys collect(polys);
   query_->queryPolygons(ptr(p), ptr(halfExtents), &filter, &collect);
   float best = 0;
@@ -277,7 +278,8 @@ NavPathStatus TiledNavMesh::findPath(dtPolyRef startRef, const Vec3& start, dtPo
     }
     count = static_cast<int>(polys.size());
   }
-  std::vector<float> verts(static_cast<std::size_t>(count + 2) * 3);
+  std::vector<float>& verts = straightVerts_;
+  verts.resize(static_cast<std::size_t>(count + 2) * 3);
   int cornerCount = 0;
   query_->findStraightPath(ptr(start), ptr(target), polys.data(), count, verts.data(), nullptr, nullptr, &cornerCount,
                            count + 2, 0);

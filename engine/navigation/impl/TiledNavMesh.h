@@ -128,6 +128,10 @@ class TiledNavMesh {
   bool warnedFull_ = false;
   mutable std::vector<dtPolyRef> pathPolys_;
   mutable std::vector<Vec3> pathCorners_;
+  // Scratch of the nearest-polygon search and of the straight path, kept so that the queries an agent
+  // makes every frame allocate nothing once warm. Main thread only, and neither is re-entered.
+  mutable std::vector<dtPolyRef> nearestPolys_;
+  mutable std::vector<float> straightVerts_;
 };
 
 }  // namespace engine::navimpl

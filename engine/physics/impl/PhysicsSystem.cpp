@@ -370,6 +370,11 @@ void PhysicsSystem::addObject(btCollisionObject& o, ObjectInfo& info) {
 
 void PhysicsSystem::placeOwnObject(ColliderProxy& p) {
   if (!p.object) return;
+  setOwnPose(p);
+  world_->updateSingleAabb(p.object.get());
+}
+
+void PhysicsSystem::setOwnPose(ColliderProxy& p) {
   btTransform pose;
   if (p.body && p.body->body) {
     pose = p.body->body->getWorldTransform() * p.local;
@@ -381,7 +386,6 @@ void PhysicsSystem::placeOwnObject(ColliderProxy& p) {
   }
   p.object->setWorldTransform(pose);
   p.object->setInterpolationWorldTransform(pose);
-  world_->updateSingleAabb(p.object.get());
 }
 
 void PhysicsSystem::buildCollider(ColliderProxy& p) {
@@ -425,8 +429,9 @@ void PhysicsSystem::buildCollider(ColliderProxy& p) {
     p.object->setActivationState(ISLAND_SLEEPING);
   }
   p.object->setCollisionFlags(flags);
+  // Placed before it joins, so that the broadphase files it where it is rather than at the origin.
+  setOwnPose(p);
   addObject(*p.object, p.info);
-  placeOwnObject(p);
 }
 
 void PhysicsSystem::unbuildCollider(ColliderProxy& p) {
@@ -929,6 +934,14 @@ bool heard(const Collider* c, std::uint64_t step) { return c && c->proxy() && he
 void PhysicsSystem::gatherContacts() {
   pairs_.clear();
   raw_.clear();
+  const std::uint64_t structure = world_ref_.structureVersion();
+  auto objectHeard = [&](ObjectInfo& info) {
+    if (info.heardAt != structure) {
+      info.heard = heard(*info.collider, steps_);
+      info.heardAt = structure;
+    }
+    return info.heard;
+  };
   const int n = dispatcher_->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -938,10 +951,9 @@ void PhysicsSystem::gatherContacts() {
     const btCollisionObject* o1 = m->getBody1();
     // Objects of one collider each: the pair is known before looking at the points, and a pair
     // that no one hears is passed over whole.
-    const ObjectInfo* i0 = infoOf(o0);
-    const ObjectInfo* i1 = infoOf(o1);
-    if (i0 && i1 && i0->collider && i1->collider && !heard(*i0->collider, steps_) && !heard(*i1->collider, steps_))
-      continue;
+    ObjectInfo* i0 = infoOf(o0);
+    ObjectInfo* i1 = infoOf(o1);
+    if (i0 && i1 && i0->collider && i1->collider && !objectHeard(*i0) && !objectHeard(*i1)) continue;
     for (int k = 0; k < count; ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);
       if (pt.getDistance() > kContactSlop) continue;

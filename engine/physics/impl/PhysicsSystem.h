@@ -35,6 +35,10 @@ struct ObjectInfo {
   Kind kind = Kind::Static;
   bool trigger = false;
   int layer = 0;
+  // For an object of one collider: whether the collider is heard, as of the World's structure
+  // version heardAt (read with the rest of this, while contacts are gathered).
+  bool heard = false;
+  std::uint64_t heardAt = 0;
 };
 
 struct ColliderProxy {
@@ -171,6 +175,7 @@ class PhysicsSystem : public Subsystem {
   void applyBodyTunables(BodyProxy& b, bool force);
   void syncPoses();
   void placeOwnObject(ColliderProxy& p);
+  void setOwnPose(ColliderProxy& p);
   void addObject(btCollisionObject& o, ObjectInfo& info);
   void writeBackBodies();
   void applySpringJoints(float dt);

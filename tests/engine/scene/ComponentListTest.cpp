@@ -111,14 +111,16 @@ TEST_F(ComponentLists, LookUpsThroughAnyBaseFindTheRightPart) {
 }
 
 TEST_F(ComponentLists, ManyRootsAndChildrenGoTogether) {
-  // Destroyed in one frame: every second root, and a child of a survivor; a child moved out of a
-  // doomed root stays.
+  // Destroyed in one frame: every second root, a child of a survivor and a grandchild below it; a
+  // child moved out of a doomed root stays.
   std::vector<SceneObject*> roots;
   for (int i = 0; i < 10; ++i) roots.push_back(&make("R" + std::to_string(i)));
   auto& kept = make("kept", roots[0]);
   auto& gone = make("gone", roots[1]);
+  auto& goneToo = make("goneToo", &gone);  // asked for too, inside a tree that goes
   auto& rescued = make("rescued", roots[2]);
   for (int i = 0; i < 10; i += 2) world().destroy(*roots[static_cast<std::size_t>(i)]);
+  world().destroy(goneToo);  // before its parent, so that both are taken out of their lists
   world().destroy(gone);
   rescued.transform().setParent(&roots[1]->transform());
   const Ref<SceneObject> keptRef(kept), rescuedRef(rescued);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "tests/engine/ui/UiFixture.h"
 
@@ -70,6 +72,43 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
   parent.getComponent<RectTransform>()->setSizeDelta({600, 300});
   expectNear(b.localToScreen({0, 0}), {690, 390}, "after the parent grew");
   expectNear(b.anchoredPosition(), {-10, -10}, "anchored position kept");
+}
+
+TEST_F(RectTransformTest, TheFramesLayoutCatchesUpWithEveryKindOfChange) {
+  // A badge held to the top right corner of a panel; each change below moves that corner, and the
+  // badge's transform (read as a plain transform, which lays nothing out) must follow within a frame.
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject& panel)> change;
+    Vec2 corner;  // where the panel's top right corner is then, in pixels
+  };
+  SceneObject& c = canvas();
+  SceneObject& panel = rect("panel", c, {100, 100}, {400, 200});
+  SceneObject& badge = make("badge", &panel);
+  auto& b = badge.addComponent<RectTransform>();
+  b.setAnchorMin({1, 1});
+  b.setAnchorMax({1, 1});
+  const std::vector<Case> cases = {
+      {"nothing changed", [](SceneObject&) {}, {500, 300}},
+      {"the panel grew", [](SceneObject& p) { p.getComponent<RectTransform>()->setSizeDelta({500, 250}); }, {600, 350}},
+      {"the panel's transform was moved", [](SceneObject& p) { p.transform().setPosition({200, 150, 0}); }, {700, 400}},
+      {"the screen changed", [](SceneObject&) { Screen::setSize(1920, 1080); }, {700, 400}},
+      {"the canvas scale changed", [](SceneObject& p) { p.parent()->getComponent<Canvas>()->scaleFactor = 2; }, {1400, 800}},
+      {"shown again after its panel grew without it",
+       [&](SceneObject& p) {
+         badge.setActive(false);
+         p.getComponent<RectTransform>()->setSizeDelta({300, 150});
+         step();
+         badge.setActive(true);
+       },
+       {1000, 600}},
+  };
+  step();
+  for (const Case& k : cases) {
+    k.change(panel);
+    step();
+    expectNear(Vec2(badge.transform().position()), k.corner, k.what);
+  }
 }
 
 TEST_F(RectTransformTest, ScreenPointsMapThroughRotationAndScale) {

@@ -2,6 +2,7 @@
 // flat fill, and no two screens look the same.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 #include "engine/app/Application.h"
@@ -63,7 +64,7 @@ class PantallasTest : public EngineTest {
 };
 
 TEST_F(PantallasTest, EveryScreenIsDrawnWithItsText) {
-  std::set<std::vector<std::uint8_t>> vistas;
+  std::set<std::uint64_t> vistas;  // a hash of each picture
   for (const Pantalla& p : kPantallas) {
     SCOPED_TRACE(p.nombre);
     world().loadSceneNow(ES_Escenas::Menu);
@@ -81,7 +82,9 @@ TEST_F(PantallasTest, EveryScreenIsDrawnWithItsText) {
     }
     EXPECT_GT(colores.size(), 6u) << "not a flat fill";
     EXPECT_GT(claros, 200) << "bright text is drawn";
-    EXPECT_TRUE(vistas.insert(px).second) << "looks like another screen";
+    std::uint64_t hash = 1469598103934665603ull;
+    for (std::uint8_t b : px) hash = (hash ^ b) * 1099511628211ull;
+    EXPECT_TRUE(vistas.insert(hash).second) << "looks like another screen";
   }
 }
 

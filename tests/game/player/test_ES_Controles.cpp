@@ -208,17 +208,20 @@ TEST_F(ControlesTest, TheRouterOfTheSceneIsTheLastOneCreated) {
 
 #ifndef NDEBUG
 TEST_F(ControlesTest, DebugHidePlayerKeyFlipsTheFirstEnemysSightOnlyWhenEnabled) {
+  // The key holds a reason of its own: flipping it back does not undo the scene's or a catch's.
   EN_Vision& vision = make("Enemigo").addComponent<EN_Vision>();
-  const bool antes = vision._ignorarJugador;
+  vision._ignorarJugador = false;
   pulsar({controles.teclas.ocultarJugador});
   soltar({controles.teclas.ocultarJugador});
-  EXPECT_EQ(vision._ignorarJugador, antes) << "onQinvis is off";
+  EXPECT_FALSE(vision.IgnorandoJugador()) << "onQinvis is off";
   controles.onQinvis = true;
   pulsar({controles.teclas.ocultarJugador});
-  EXPECT_EQ(vision._ignorarJugador, !antes);
+  EXPECT_TRUE(vision.IgnorandoJugador());
   soltar({controles.teclas.ocultarJugador});
+  vision.Ignorar(EN_Vision::MotivoIgnorar::Captura, true);
   pulsar({controles.teclas.ocultarJugador});
-  EXPECT_EQ(vision._ignorarJugador, antes);
+  EXPECT_FALSE(vision.Ignorando(EN_Vision::MotivoIgnorar::Depuracion));
+  EXPECT_TRUE(vision.IgnorandoJugador());
 }
 
 TEST_F(ControlesTest, DebugLaunchSceneKeyLoadsBuildIndexZero) {

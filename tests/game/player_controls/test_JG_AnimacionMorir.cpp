@@ -18,6 +18,7 @@
 #include "game/core/SaveDataPrefs.h"
 #include "game/core/Sonidos.h"
 #include "game/enemies/EN_Enemigo.h"
+#include "game/enemies/EN_Voces.h"
 #include "game/enemies/EN_EnemigoOrl.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/JG_AnimacionMorir.h"
