@@ -22,7 +22,8 @@ void ColorBlock::describe(StructFields<ColorBlock>& f) {
 namespace {
 const RegisterEnum<SelectableTransition> transitionNames({"None", "ColorTint"});
 
-const ComponentClass<Selectable> registration("Selectable", [](auto& c) {
+// Registered as "SelectableControl": scene files name the game's own Selectable (a look target) "Selectable".
+const ComponentClass<Selectable> registration("SelectableControl", [](auto& c) {
   c.field("interactable", &Selectable::interactable);
   c.field("transition", &Selectable::transition);
   c.field("colors", &Selectable::colors);
