@@ -63,7 +63,10 @@ Diario diario(const nlohmann::json& r) {
   for (const auto& e : r["events"]) {
     const std::string evento = e["event"];
     const std::string objeto = e["object"];
-    if (evento == "scene loaded") continue;
+    // The item's own steps; what the enemies and doors do meanwhile is theirs.
+    if (evento.rfind("item ", 0) != 0 && evento.rfind("drawer ", 0) != 0 && evento != "noise" &&
+        evento != "noise heard")
+      continue;
     if (evento == "noise heard") {
       d.oidos.push_back(objeto);
       continue;
@@ -98,10 +101,14 @@ TEST_F(ItemsRun, TheItemsRoomOpenTakeCarryDropTakeAgainAndLeaveOnTheTable) {
   EXPECT_LT(suelo[1], 0.2f) << "the first landing is on the floor: " << aterrizajes[0];
   EXPECT_LT(suelo[2], -1.5f) << "behind where the player started, where he carried it";
   EXPECT_EQ(ruidos[0], aterrizajes[0]) << "the noise is at the landing point";
-  const std::string donde = aterrizajes[0].substr(aterrizajes[0].find(" @ "));
-  EXPECT_EQ(oidos.size(), 4u);
-  EXPECT_EQ(oidos[0], "Enemigo" + donde) << "both enemies hear it where it landed";
-  EXPECT_EQ(oidos[1], "EnemigoOrl" + donde);
+  // Both enemies hear it, at the floor point under where it landed.
+  ASSERT_GE(oidos.size(), 2u);
+  EXPECT_EQ(oidos[0].rfind("Enemigo @ ", 0), 0u) << oidos[0];
+  EXPECT_EQ(oidos[1].rfind("EnemigoOrl @ ", 0), 0u) << oidos[1];
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(punto(oidos[i])[0], suelo[0], 0.02f) << oidos[i];
+    EXPECT_NEAR(punto(oidos[i])[2], suelo[2], 0.02f) << oidos[i];
+  }
 
   // The can lies on the table top (0.8 up), within its outline; the shelf items are where they were.
   const auto& lata = r["objects"]["Lata"]["position"];

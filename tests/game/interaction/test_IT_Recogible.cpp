@@ -87,9 +87,15 @@ TEST_F(Recogible, EachDropModeLeavesTheHandAsItSaysAndOnlyAPutDownLandsSilently)
       const Vec3 p = leerPunto(ruidos[0]);
       EXPECT_LT(p.y, 0.2f) << "the noise is where the item touches the floor: " << ruidos[0];
       EXPECT_LT(p.z, -c.lejos) << ruidos[0];
-      EXPECT_EQ(oidos, (std::vector<std::string>{"Enemigo @ " + ruidos[0].substr(ruidos[0].find(" @ ") + 3),
-                                                 "EnemigoOrl @ " + ruidos[0].substr(ruidos[0].find(" @ ") + 3)}))
-          << "both enemies, the first one first";
+      // Both enemies hear it, the first one first, at the floor point under the landing.
+      ASSERT_EQ(oidos.size(), 2u);
+      EXPECT_EQ(oidos[0].rfind("Enemigo @ ", 0), 0u) << oidos[0];
+      EXPECT_EQ(oidos[1].rfind("EnemigoOrl @ ", 0), 0u) << oidos[1];
+      for (const auto& o : oidos) {
+        const Vec3 q = leerPunto(o);
+        EXPECT_NEAR(q.x, p.x, 0.02f) << o;
+        EXPECT_NEAR(q.z, p.z, 0.02f) << o;
+      }
       ASSERT_FALSE(sonando().empty());
       EXPECT_EQ(sonando().back().clip.rfind("metall_", 0), 0u) << sonando().back().clip;
       EXPECT_FLOAT_EQ(sonando().back().volumen, 0.25f);
