@@ -43,10 +43,14 @@ Selectable::State Selectable::currentState() const {
 Color Selectable::targetTint() const {
   if (transition != SelectableTransition::ColorTint) return Color(1);
   switch (currentState()) {
-    case State::Normal: return colors.normalColor * colors.colorMultiplier;
-    case State::Highlighted: return colors.highlightedColor * colors.colorMultiplier;
-    case State::Pressed: return colors.pressedColor * colors.colorMultiplier;
-    case State::Disabled: return colors.disabledColor * colors.colorMultiplier;
+    case State::Normal:
+      return colors.normalColor * colors.colorMultiplier;
+    case State::Highlighted:
+      return colors.highlightedColor * colors.colorMultiplier;
+    case State::Pressed:
+      return colors.pressedColor * colors.colorMultiplier;
+    case State::Disabled:
+      return colors.disabledColor * colors.colorMultiplier;
   }
   return Color(1);
 }

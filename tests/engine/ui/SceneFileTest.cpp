@@ -77,12 +77,11 @@ TEST_F(UiSceneFileTest, WrongFieldValuesNameTheProblem) {
 // A 2 x 2 uncompressed 24-bit BMP: bottom row red, green; top row blue, white.
 std::vector<std::uint8_t> tinyBmp() {
   // One list: GCC 12 at -O3 sees a false out-of-bounds copy in inserting the rows after the header.
-  return {
-      'B',  'M', 70, 0,    0,    0,   0, 0, 0, 0, 54, 0, 0, 0,  // file header
-      40,   0,   0,  0,    2,    0,   0, 0, 2, 0, 0,  0, 1, 0, 24, 0, 0, 0,   0, 0,   16, 0, 0, 0, 0x13,
-      0x0b, 0,   0,  0x13, 0x0b, 0,   0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 255, 0, 255, 0,  0, 0,  // bottom row (BGR),
-                                                                                                 // padded to 8 bytes
-      255,  0,   0,  255,  255,  255, 0, 0};                                                     // top row
+  return {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
+          40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0x13, 0x0b, 0, 0, 0x13, 0x0b, 0, 0,
+          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0,  // bottom row (BGR),
+                                                               // padded to 8 bytes
+          255, 0, 0, 255, 255, 255, 0, 0};                     // top row
 }
 
 TEST_F(UiSceneFileTest, TexturesDecodeBottomRowFirst) {
