@@ -88,3 +88,32 @@ TEST_F(JuegoPuertasTest, TheFrontDoorTheWardrobeAndTheBoltedDoor) {
 }
 
 }  // namespace
+
+#include "game/interaction/IT_Cartera.h"
+#include "game/interaction/IT_DoorAnim.h"
+#include "game/interaction/IT_Recogible.h"
+
+namespace {
+
+// The door to the cellar stairs opens only for the storeroom key the basement holds: carried, it
+// opens the door; without it the door refuses.
+TEST_F(JuegoPuertasTest, TheCellarStairsDoorTakesTheStoreroomKey) {
+  step();
+  IT_DoorAnim* puerta = world().find("Sotano/D10/Puerta de la bodega")->getComponent<IT_DoorAnim>();
+  ASSERT_NE(puerta, nullptr);
+  ASSERT_TRUE(puerta->llave);
+  EXPECT_EQ(puerta->llave->object().name(), "Llave del trastero");
+  puerta->Interaccionar(Accion::Recoger, false);
+  step(90);  // past the hand's pause between taps
+  EXPECT_EQ(veces(Eventos::PuertaRechazada, "Puerta de la bodega"), 1);
+  EXPECT_FALSE(puerta->_cerrojoAbierto);
+  IT_Cartera::cartera()->Asignar_ElementoEnCartera(puerta->llave.get());
+  puerta->Interaccionar(Accion::Recoger, false);
+  step(180);
+  EXPECT_TRUE(puerta->_cerrojoAbierto) << "the key unlocks it";
+  puerta->Interaccionar(Accion::Recoger, false);
+  step(90);
+  EXPECT_EQ(veces(Eventos::PuertaAbierta, "Puerta de la bodega"), 1);
+}
+
+}  // namespace
