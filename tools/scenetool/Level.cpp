@@ -58,9 +58,11 @@ class Reader {
   }
   void onlyKeys(const Json& entry, const std::string& where, std::initializer_list<const char*> keys) const {
     if (!entry.isObject()) fail(where, "must be an object");
-    for (const auto& [k, v] : entry.members())
+    for (const auto& member : entry.members()) {
+      const std::string& k = member.first;
       if (std::none_of(keys.begin(), keys.end(), [&](const char* x) { return k == x; }))
         fail(where, "unknown key \"" + k + "\"");
+    }
   }
   const Json* list(const char* key) const {
     const Json* l = root_.find(key);
