@@ -229,3 +229,25 @@ TEST_F(SkinsTest, TheChestDrawsKindsUniformlyAndSkinsByWeight) {
 }
 
 }  // namespace
+
+#include "engine/render/Material.h"
+#include "game/core/ES_ExtrasSkin.h"
+
+namespace {
+
+// The enemy of the main building wears the hat skin the player selected in the shop.
+TEST(SkinsEnJuego, TheEnemyWearsTheSelectedHat) {
+  SceneRun run("Juego");
+  run.frames(2);
+  ES_ExtrasSkin* gorro = nullptr;
+  run.world().forEachObject([&](engine::SceneObject& o) {
+    if (auto* s = o.getComponent<ES_ExtrasSkin>(); s && s->tipoSkin == TipoSkin::Gorro) gorro = s;
+  });
+  ASSERT_NE(gorro, nullptr);
+  ASSERT_FALSE(gorro->materiales.empty());
+  const ES_Skin_Contenedor* elegida =
+      ES_EstadoJuego::estadoJuego->DatosContenido()->ObtenerSkin_Contenedor(0, TipoSkin::Gorro);
+  EXPECT_EQ(gorro->materiales[0]->mainTexture, elegida->textura);
+}
+
+}  // namespace
