@@ -180,31 +180,26 @@ bool parseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
 
 namespace {
 
-// The folder a file is to be written into exists (the current folder for a bare name).
-bool folderExists(const std::string& file) {
-  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+// Why a file cannot be written where it is asked for ("" when nothing stands in the way): its folder
+// is missing, or the name is a folder itself.
+std::string unwritable(const std::string& option, const std::string& file) {
+  const std::filesystem::path path(file);
+  const std::filesystem::path folder = path.parent_path();
   std::error_code ec;
-  return folder.empty() || std::filesystem::is_directory(folder, ec);
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+    return option + " " + file + ": the folder " + folder.string() + " does not exist";
+  if (std::filesystem::is_directory(path, ec)) return option + " " + file + ": this is a folder, not a file";
+  return "";
 }
 
 }  // namespace
 
 bool checkOutputs(const RunOptions& o, std::string& error) {
-  if (!o.reportFile.empty() && !folderExists(o.reportFile)) {
-    error = "--report " + o.reportFile + ": the folder " + std::filesystem::path(o.reportFile).parent_path().string() +
-            " does not exist";
-    return false;
-  }
-  if (!o.screenshot.empty() && o.headless) {
+  if (!o.reportFile.empty()) error = unwritable("--report", o.reportFile);
+  if (error.empty() && !o.screenshot.empty() && o.headless)
     error = "--screenshot needs a window: a --headless run draws no frame";
-    return false;
-  }
-  if (!o.screenshot.empty() && !folderExists(o.screenshot)) {
-    error = "--screenshot " + o.screenshot + ": the folder " +
-            std::filesystem::path(o.screenshot).parent_path().string() + " does not exist";
-    return false;
-  }
-  return true;
+  if (error.empty() && !o.screenshot.empty()) error = unwritable("--screenshot", o.screenshot);
+  return error.empty();
 }
 
 int run(const RunOptions& o) {

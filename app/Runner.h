@@ -24,7 +24,8 @@ struct RunOptions {
 
 bool parseOptions(int argc, char** argv, RunOptions& out, std::string& error);
 // Whether the run can deliver the files it was asked for, before it starts: the report's and the
-// screenshot's folders exist, and a screenshot is asked of a run that draws (not headless).
+// screenshot's folders exist and neither name is a folder, and a screenshot is asked of a run that
+// draws (not headless).
 bool checkOutputs(const RunOptions& options, std::string& error);
 const char* usage();
 // Runs the game; returns the process exit code.

@@ -116,6 +116,7 @@ TEST_F(HeadlessRun, OutputsThatCannotBeWrittenAreRefusedBeforeTheRun) {
       {"report into a missing folder", "--headless --report @/nada/r.json", "the folder @/nada does not exist"},
       {"screenshot of a headless run", "--headless --screenshot @/s.png", "a --headless run draws no frame"},
       {"screenshot into a missing folder", "--screenshot @/nada/s.png", "the folder @/nada does not exist"},
+      {"report onto a folder", "--headless --report @", "@: this is a folder, not a file"},
   };
   auto fill = [&](std::string s) {
     for (std::size_t at = s.find('@'); at != std::string::npos; at = s.find('@', at + dir_.size()))

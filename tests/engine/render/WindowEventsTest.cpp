@@ -75,6 +75,19 @@ TEST_F(WindowEvents, CapturedPointerReportsOnlyMotionWithYUp) {
   EXPECT_EQ(Input::mouseDelta(), Vec2(12, -3));
 }
 
+TEST_F(WindowEvents, TheWindowFollowsTheCaptureTheInputHolds) {
+  Input::setMouseCaptured(true);  // as the game asks for it, through the input module
+  push(motion(50, 50, 12, 3));
+  step();
+  EXPECT_TRUE(Window::mouseCaptured());
+  EXPECT_EQ(Input::mouseDelta(), Vec2(12, -3)) << "relative motion only";
+  Input::setMouseCaptured(false);
+  push(motion(60, 50, 10, 0));
+  step();
+  EXPECT_FALSE(Window::mouseCaptured());
+  EXPECT_EQ(Input::mousePosition(), Vec2(60, 120 - 1 - 50)) << "a free pointer again";
+}
+
 TEST_F(WindowEvents, F11TogglesFullscreen) {
   ASSERT_FALSE(Window::fullscreen());
   push(key(SDLK_F11, true));

@@ -243,14 +243,20 @@ TEST(TestRoom, MouseAndTouchOnTheDesktop) {
 }
 
 TEST(TestRoom, TwoIdenticalRunsEndInTheSameState) {
-  for (const bool tactil : {false, true}) {
-    auto hash = [tactil] {
-      Corrida c(tactil);
-      c.guion(tactil ? kTactil : kTeclado);
+  struct Guion {
+    const char* nombre;
+    bool tactil;
+    const char* eventos;
+  };
+  for (const Guion& g :
+       {Guion{"keys", false, kTeclado}, Guion{"touch", true, kTactil}, Guion{"mouse and touch", false, kEscritorio}}) {
+    auto hash = [&g] {
+      Corrida c(g.tactil);
+      c.guion(g.eventos);
       c.hasta(11.5);
       return c.world().stateHash();
     };
-    EXPECT_EQ(hash(), hash()) << (tactil ? "touch" : "keys");
+    EXPECT_EQ(hash(), hash()) << g.nombre;
   }
 }
 
