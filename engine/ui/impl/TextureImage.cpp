@@ -25,10 +25,16 @@ std::shared_ptr<Texture> decodeWithStb(const std::vector<std::uint8_t>& encoded,
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(encoded.data(), size, &w, &h, &channels))
     throw ContentError(name + ": not a readable image (" + stbi_failure_reason() + ")");
+  // A header can declare no rows or no columns (a cut PNM header reads as 6 by 0): no picture.
+  if (w < 1 || h < 1) throw ContentError(name + ": the image has no pixels");
   if (w > limits.maxWidth || h > limits.maxHeight)
     throw ContentError(name + ": " + detail::oversizeProblem(w, h, limits));
   stbi_uc* data = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
   if (!data) throw ContentError(name + ": not a readable image (" + stbi_failure_reason() + ")");
+  if (w < 1 || h < 1) {
+    stbi_image_free(data);
+    throw ContentError(name + ": the image has no pixels");
+  }
   std::unique_ptr<stbi_uc, void (*)(void*)> owner(data, stbi_image_free);
   const std::size_t row = static_cast<std::size_t>(w) * 4;
   std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(h));

@@ -163,6 +163,7 @@ TEST(TextureDecode, DamagedFilesAreNotPassedOffAsPictures) {
       {"JPEG cut in its picture data", Bytes(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2))},
       {"JPEG header without a picture", encierro::test::jpegHeaderOnly(8, 8)},
       {"bytes of no format", Bytes{1, 2, 3, 4}},
+      {"a cut PNM header that declares no rows", Bytes{'P', '6', '6'}},
       {"nothing", Bytes{}},
   };
   for (const Case& c : cases) {
