@@ -169,6 +169,7 @@ void DR_Dron::update() {
 }
 
 void DR_Dron::onTriggerEnter(engine::Collider& other) {
+  IT_Recogible::onTriggerEnter(other);  // reset volumes still send it back
   if (other.isTrigger && other.compareTag(ES_Tags::BloquearDron)) ++zonasBloqueo_;
 }
 

@@ -39,6 +39,7 @@ class DR_Dron : public IT_Recogible {
   float VelocidadActual() const { return velocidadActual; }
   float GiroActual() const { return giroActual; }
   bool EnZonaBloqueo() const { return zonasBloqueo_ > 0; }
+  std::int32_t ZonasBloqueo() const { return zonasBloqueo_; }
   std::int32_t EntradaGiro() const { return entradaGiro; }
   std::int32_t EntradaAvance() const { return entradaAvance; }
 
