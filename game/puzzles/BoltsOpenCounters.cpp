@@ -4,7 +4,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Eventos.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<BoltsOpenCounters> registration("BoltsOpenCounters", [](auto& c) {
@@ -64,7 +64,7 @@ void BoltsOpenCounters::Interaccionar(Accion accion, bool seSolto) {
     if (luksSwimming) IniciarCoroutLukTp();
     if (NoluksSwimming) Completed.invoke();
   } else if (VisibleParaMano) {
-    PZ_Comun::Pista(observacion);
+    Puzles::Pista(observacion);
   }
 }
 

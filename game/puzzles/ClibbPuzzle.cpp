@@ -1,7 +1,7 @@
 #include "game/puzzles/ClibbPuzzle.h"
 
 #include "engine/scene/Registry.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<ClibbPuzzle> registration("ClibbPuzzle", [](auto& c) {
   c.template base<IT_Interactivo>();
@@ -17,5 +17,5 @@ void ClibbPuzzle::Interaccionar(Accion accion, bool seSolto) {
   if (ReadyTOOpen)
     IEn.invoke();
   else
-    PZ_Comun::Pista(observacion);
+    Puzles::Pista(observacion);
 }

@@ -7,7 +7,7 @@
 #include "game/interaction/IT_Cartera.h"
 #include "game/puzzles/PZ_5_Arma.h"
 #include "game/puzzles/PZ_5_Puerta.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<Dorvan> registration("Dorvan", [](auto& c) {
@@ -30,11 +30,11 @@ void Dorvan::Interaccionar(Accion accion, bool seSolto) {
   const IT_Cartera* cartera = IT_Cartera::cartera();
   PZ_5_Arma* a = arma.get();
   if (!a || !cartera || !cartera->Contiene<PZ_5_Arma>() || a->Cargada) {
-    PZ_Comun::Pista(observacion);
+    Puzles::Pista(observacion);
   } else {
     const engine::Vec3 aqui = transform().position();
-    PZ_Comun::Sonar(&Sonidos::escopeta_recarga, aqui, 0.3f);
-    PZ_Comun::Sonar(&Sonidos::reload_ammo, aqui, 0.3f);
+    Puzles::Sonar(&Sonidos::escopeta_recarga, aqui, 0.3f);
+    Puzles::Sonar(&Sonidos::reload_ammo, aqui, 0.3f);
     a->Cargada = true;
     Eventos::Registrar(Eventos::ArmaCargada, &object());
     bool otraCaja = false;
@@ -42,5 +42,5 @@ void Dorvan::Interaccionar(Accion accion, bool seSolto) {
       if (d != this) otraCaja = true;
     if (otraCaja || !PZ_5_Puerta::AlgunaEnPie()) object().setActive(false);
   }
-  if (a && a->Cargada) PZ_Comun::Pista(obs);
+  if (a && a->Cargada) Puzles::Pista(obs);
 }

@@ -8,7 +8,7 @@
 #include "game/core/Eventos.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/puzzles/PZ_2_Llave.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<PZ_2_Baul> registration("PZ_2_Baul", [](auto& c) {
@@ -31,14 +31,14 @@ void PZ_2_Baul::Interaccionar(Accion accion, bool seSolto) {
   if (cartera && cartera->Contiene<PZ_2_Llave>())
     Abrir();
   else
-    PZ_Comun::Pista(pista);
+    Puzles::Pista(pista);
 }
 
 void PZ_2_Baul::Abrir() { startRoutine(RutinaAbrir()); }
 
 engine::Routine PZ_2_Baul::RutinaAbrir() {
   abierta = true;
-  PZ_Comun::Sonar(&Sonidos::baulAbriendose, transform().position(), 0.7f);
+  Puzles::Sonar(&Sonidos::baulAbriendose, transform().position(), 0.7f);
   if (engine::SceneObject* c = cabra.get()) c->setActive(true);
   Eventos::Registrar(Eventos::BaulAbierto, &object());
   const double inicio = engine::Time::time();

@@ -13,7 +13,7 @@
 #include "game/player/JG_Brazo.h"
 #include "game/player/JG_Jugador.h"
 #include "game/puzzles/PZ_2_Cruz.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<PZ_2_Espejo> registration("PZ_2_Espejo", [](auto& c) {
@@ -58,16 +58,16 @@ void PZ_2_Espejo::Interaccionar(Accion accion, bool seSolto) {
 
 void PZ_2_Espejo::Tocar() {
   if (_primerEspejoTirado) {
-    PZ_Comun::Pista(pistaLanzado);
+    Puzles::Pista(pistaLanzado);
     return;
   }
   const IT_Cartera* cartera = IT_Cartera::cartera();
   if (!cartera || !cartera->Contiene<PZ_2_Cruz>()) {
-    PZ_Comun::Pista(pistaSinCruz);
+    Puzles::Pista(pistaSinCruz);
     return;
   }
   if (cartera->ElementoEnCartera() != cruz.get() || !cruz) {
-    PZ_Comun::Pista(pistaOtraCruz);
+    Puzles::Pista(pistaOtraCruz);
     return;
   }
   if (vibrando || _lanzado) return;
@@ -124,9 +124,9 @@ void PZ_2_Espejo::Lanzar() {
   if (engine::SceneObject* l = llave.get()) l->setActive(true);
   _lanzado = true;
   const engine::Vec3 aqui = transform().position();
-  PZ_Comun::Sonar(&Sonidos::metal_2, aqui, 0.7f);
-  PZ_Comun::Sonar(&Sonidos::suspenso_1, aqui, 0.7f);
-  PZ_Comun::Sonar(&Sonidos::voces_1, aqui, 0.2f);
+  Puzles::Sonar(&Sonidos::metal_2, aqui, 0.7f);
+  Puzles::Sonar(&Sonidos::suspenso_1, aqui, 0.7f);
+  Puzles::Sonar(&Sonidos::voces_1, aqui, 0.2f);
   _primerEspejoTirado = true;
   Eventos::Registrar(Eventos::EspejoLanzado, &object());
   invoke("Desactivar_Collider", kEsperaCongelar);

@@ -7,7 +7,7 @@
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/puzzles/PZ_2_Cabra.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<PZ_2_Puerta> registration("PZ_2_Puerta", [](auto& c) {
@@ -30,7 +30,7 @@ void PZ_2_Puerta::Interaccionar(Accion accion, bool seSolto) {
     if (auto* llevado = cartera->Obtener_ElementoEnCartera<IT_Recogible>()) llevado->Suprimir();
     Abrir();
   } else if (!abierta) {
-    PZ_Comun::Pista(pista);
+    Puzles::Pista(pista);
   }
 }
 
@@ -38,8 +38,8 @@ void PZ_2_Puerta::Abrir() {
   if (abierta) return;
   if (engine::SceneObject* c = cabra.get()) c->setActive(true);
   if (engine::Animator* a = animator.get()) a->play(PZ_Textos::EstadoAbrirPuerta);
-  PZ_Comun::Sonar(&Sonidos::colocarObjeto, transform().position(), 0.3f);
+  Puzles::Sonar(&Sonidos::colocarObjeto, transform().position(), 0.3f);
   abierta = true;
-  Eventos::Registrar(Eventos::PuertaAbierta, &object());
-  PZ_Comun::PuzleResuelto(object());
+  Eventos::Registrar(Eventos::PuertaPuzleAbierta, &object());
+  Puzles::Resuelto(2, object());
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/Eventos.h"
 #include "game/puzzles/PZ_4_Puerta.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::RegisterEnum<TipoMarcador> tipoNames({"Letra1", "Letra2", "Numero"});
 
@@ -55,7 +55,7 @@ void PZ_4_Marcador::Interaccionar(Accion accion, bool seSolto) {
 
 engine::Routine PZ_4_Marcador::Girar() {
   girando = true;
-  PZ_Comun::Sonar(&Sonidos::marcador_girar, transform().position(), 0.175f);
+  Puzles::Sonar(&Sonidos::marcador_girar, transform().position(), 0.175f);
   const engine::Quat inicio = transform().localRotation();
   const engine::Quat fin = inicio * engine::math::euler(gradosPorPaso, 0, 0);
   for (float t = 0; t < 1; t += engine::Time::deltaTime() / duracionPaso) {

@@ -11,7 +11,7 @@
 #include "game/interaction/IT_Cartera.h"
 #include "game/puzzles/PZ_4_Puerta.h"
 #include "game/puzzles/PZ_4_TrozoOuija.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<PZ_4_Ouija> registration("PZ_4_Ouija", [](auto& c) {
@@ -75,7 +75,7 @@ void PZ_4_Ouija::Interaccionar(Accion accion, bool seSolto) {
     if (cartera && cartera->Contiene<PZ_4_TrozoOuija>())
       AsignarTrozo();
     else
-      PZ_Comun::Pista(observacion);
+      Puzles::Pista(observacion);
     return;
   }
   if (!recorriendo) RecorrerTablero();
@@ -88,7 +88,7 @@ void PZ_4_Ouija::AsignarTrozo() {
   ActivarTrozo(trozo->numeroTrozo);
   trozo->Soltar(IT_Recogible::ModoCaida::EjercerFuerza);
   trozo->object().setActive(false);
-  PZ_Comun::Sonar(&Sonidos::colocarObjeto, transform().position(), 0.3f);
+  Puzles::Sonar(&Sonidos::colocarObjeto, transform().position(), 0.3f);
   Eventos::Registrar(Eventos::TrozoColocado, &trozo->object());
   if (trozosColocados == static_cast<std::int32_t>(trozosTablero.size())) OuijaCompletada();
 }
@@ -117,7 +117,7 @@ void PZ_4_Ouija::RecorrerTablero() { rutinaRecorrido = startRoutine(RutinaRecorr
 engine::Routine PZ_4_Ouija::RutinaRecorrido() {
   OnComletePict.invoke();
   recorriendo = true;
-  PZ_Comun::Sonar(&Sonidos::voces_1, transform().position(), 0.15f);
+  Puzles::Sonar(&Sonidos::voces_1, transform().position(), 0.15f);
   Eventos::Registrar(Eventos::RecorridoTablero, &object());
   const std::vector<engine::SceneObject*> objetivos = Objetivos();
   for (std::size_t i = 0; i < objetivos.size(); ++i) {

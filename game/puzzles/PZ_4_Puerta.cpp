@@ -4,7 +4,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/puzzles/PZ_4_Marcador.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<PZ_4_Puerta> registration("PZ_4_Puerta", [](auto& c) {
@@ -32,7 +32,7 @@ void PZ_4_Puerta::PuzleCompletado() { startRoutine(RutinaCompletado()); }
 
 engine::Routine PZ_4_Puerta::RutinaCompletado() {
   completada = true;
-  PZ_Comun::PuzleResuelto(object());
+  Puzles::Resuelto(4, object());
   for (const auto* m : {&marcador1, &marcador2, &marcador3})
     if (PZ_4_Marcador* d = m->get()) d->completado = true;
   if (engine::SceneObject* m = marcador.get()) {

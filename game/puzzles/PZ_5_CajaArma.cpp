@@ -6,7 +6,7 @@
 #include "game/core/Eventos.h"
 #include "game/interaction/DR_Llave.h"
 #include "game/interaction/IT_Cartera.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<PZ_5_CajaArma> registration("PZ_5_CajaArma", [](auto& c) {
@@ -24,7 +24,7 @@ void PZ_5_CajaArma::Interaccionar(Accion accion, bool seSolto) {
   if (accion != Accion::Recoger || seSolto) return;
   const IT_Cartera* cartera = IT_Cartera::cartera();
   if (!cartera || !cartera->Contiene<DR_Llave>())
-    PZ_Comun::Pista(pista);
+    Puzles::Pista(pista);
   else if (!abierta)
     Rotar();
 }
@@ -36,7 +36,7 @@ void PZ_5_CajaArma::Rotar() {
 engine::Routine PZ_5_CajaArma::RutinaAbrir() {
   abierta = true;
   if (engine::SceneObject* e = escopeta.get()) e->setActive(true);
-  PZ_Comun::Sonar(&Sonidos::abrir_puerta_pequeña_1, transform().position(), 0.4f);
+  Puzles::Sonar(&Sonidos::abrir_puerta_pequeña_1, transform().position(), 0.4f);
   Eventos::Registrar(Eventos::CajaAbierta, &object());
   const engine::Quat destino = engine::math::euler(kGradosAbierta, 0, 0);
   for (float t = 0; t < 1; t += engine::Time::deltaTime() / kDuracion) {

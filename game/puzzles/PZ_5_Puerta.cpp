@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Eventos.h"
 #include "game/core/Utilidades.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<PZ_5_Puerta> registration("PZ_5_Puerta", [](auto& c) {
@@ -25,7 +25,7 @@ void PZ_5_Puerta::start() {
 
 void PZ_5_Puerta::Interaccionar(Accion accion, bool seSolto) {
   IT_Interactivo::Interaccionar(accion, seSolto);
-  if (!destruida && !seSolto) PZ_Comun::Pista(pista);
+  if (!destruida && !seSolto) Puzles::Pista(pista);
 }
 
 bool PZ_5_Puerta::AlgunaEnPie() {
@@ -38,7 +38,7 @@ bool PZ_5_Puerta::AlgunaEnPie() {
 
 void PZ_5_Puerta::Destruir() {
   if (destruida) return;
-  PZ_Comun::PuzleResuelto(object());
+  Puzles::Resuelto(5, object());
   if (engine::Collider* c = collider.get()) c->setEnabled(false);
   engine::RigidBody* cuerpos[2] = {nullptr, nullptr};
   engine::SceneObject* partes[2] = {cierre.get(), candado.get()};

@@ -5,11 +5,12 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Eventos.h"
+#include "game/core/Sonidos.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Puerta.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/puzzles/PZ_Bateria.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 
 static const engine::ComponentClass<PZ_Palanca> registration("PZ_Palanca", [](auto& c) {
@@ -20,6 +21,16 @@ static const engine::ComponentClass<PZ_Palanca> registration("PZ_Palanca", [](au
   c.field("audioSourcePuerta", &PZ_Palanca::audioSourcePuerta);
   c.operation("ReproducirSonido", &PZ_Palanca::ReproducirSonido);
 });
+
+namespace {
+
+// The lever's own sounds are the engine's play-at-point one-shots, outside the sound pool.
+void sonarEnPunto(Sonidos::Clip Sonidos::*clip, const engine::Vec3& posicion, float volumen) {
+  if (const Sonidos* banco = Sonidos::sonidos.get(); banco && banco->*clip)
+    engine::AudioSource::playClipAtPoint(banco->*clip, posicion, volumen);
+}
+
+}  // namespace
 
 void PZ_Palanca::start() { pista = PZ_Textos::PalancaSinBateria; }
 
@@ -33,20 +44,20 @@ void PZ_Palanca::Interaccionar(Accion accion, bool seSolto) {
   if (conBateria && !bateriaColocada) {
     if (auto* llevado = cartera->Obtener_ElementoEnCartera<IT_Recogible>()) llevado->Suprimir();
     if (engine::SceneObject* b = bateria.get()) b->setActive(true);
-    PZ_Comun::SonarEnPunto(&Sonidos::colocarObjeto, transform().position(), 0.3f);
+    sonarEnPunto(&Sonidos::colocarObjeto, transform().position(), 0.3f);
     bateriaColocada = true;
     Eventos::Registrar(Eventos::BateriaColocada, &object());
     return;
   }
   if (!bateriaColocada) {
-    PZ_Comun::Pista(pista);
+    Puzles::Pista(pista);
     return;
   }
   if (bajada) return;
   if (engine::Animator* a = animator.get()) a->play(PZ_Textos::EstadoBajarPalanca);
   if (IT_Puerta* p = puerta.get()) p->Abrir_PuertaConCerrojo();
   invoke("ReproducirSonido", kEsperaSonidoPuerta);
-  PZ_Comun::SonarEnPunto(&Sonidos::bajar_palanca, transform().position(), 0.2f);
+  sonarEnPunto(&Sonidos::bajar_palanca, transform().position(), 0.2f);
   bajada = true;
   Eventos::Registrar(Eventos::PalancaBajada, &object());
 }

@@ -5,7 +5,7 @@
 #include "game/core/Eventos.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Recogible.h"
-#include "game/puzzles/PZ_Comun.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
 #include "game/puzzles/Wire_Item.h"
 
@@ -33,13 +33,13 @@ void WiresPuzzle::Interaccionar(Accion accion, bool seSolto) {
     if (auto* llevado = cartera->Obtener_ElementoEnCartera<IT_Recogible>()) llevado->Suprimir();
     Abrir();
   } else {
-    PZ_Comun::Pista(observacion);
+    Puzles::Pista(observacion);
   }
 }
 
 void WiresPuzzle::Abrir() {
   if (_abierto) return;
-  PZ_Comun::Sonar(&Sonidos::plugIn_Wire, transform().position(), 0.3f);
+  Puzles::Sonar(&Sonidos::plugIn_Wire, transform().position(), 0.3f);
   ++wiresAmount;
   Eventos::Registrar(Eventos::CableConectado, &object(), std::to_string(wiresAmount));
 }
@@ -53,7 +53,7 @@ void WiresPuzzle::update() {
     IEn.invoke();
     _abierto = true;
     VisibleParaMano = false;
-    PZ_Comun::Pista(observacion2);
+    Puzles::Pista(observacion2);
     wiresAmount = 0;
   }
 }
