@@ -84,6 +84,22 @@ TEST_F(JuegoPuzles2, PuzzleTwoFromTheCrossToTheGoatDoor) {
   EXPECT_EQ(errores(), 0);
 }
 
+TEST_F(JuegoPuzles2, AReloadOfTheBuildingInTheSameRunStillLetsTheMirrorBeThrown) {
+  for (int partida = 0; partida < 2; ++partida) {
+    SCOPED_TRACE(partida);
+    run_.reset();  // the first run's building goes before the next is made, as a scene load does
+    cargar(Dificultad::Dificil);
+    usar(*world().findObjectOfType<PZ_2_Cruz>());
+    auto& espejo = componente<PZ_2_Espejo>("PuertaFinal/Puzle2/Espejo");
+    for (int i = 0; i < 3; ++i) {
+      usar(espejo);
+      ASSERT_TRUE(espejo.Vibrando()) << "use " << i;
+      ASSERT_TRUE(hasta([&] { return !espejo.Vibrando(); }, 4));
+    }
+    EXPECT_TRUE(espejo._lanzado);
+  }
+}
+
 TEST_F(JuegoPuzles2, PuzzleFourFromThePiecesToTheDials) {
   cargar(Dificultad::Normal);
   auto& tablero = componente<PZ_4_Ouija>("PuertaFinal/Puzle4/Ouija");
