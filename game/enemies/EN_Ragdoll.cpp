@@ -7,4 +7,4 @@ static const engine::ComponentClass<EN_Ragdoll> registration("EN_Ragdoll", [](au
   c.operation("Activar_Ragdoll", &EN_Ragdoll::Activar_Ragdoll);
 });
 
-void EN_Ragdoll::Activar_Ragdoll() { Eventos::Registrar(Eventos::Derribo, &object()); }
+void EN_Ragdoll::Activar_Ragdoll() { Eventos::Registrar(Eventos::Derribado, &object()); }

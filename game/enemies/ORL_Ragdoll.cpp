@@ -7,4 +7,4 @@ static const engine::ComponentClass<ORL_Ragdoll> registration("ORL_Ragdoll", [](
   c.operation("Activar_Ragdoll", &ORL_Ragdoll::Activar_Ragdoll);
 });
 
-void ORL_Ragdoll::Activar_Ragdoll() { Eventos::Registrar(Eventos::Derribo, &object()); }
+void ORL_Ragdoll::Activar_Ragdoll() { Eventos::Registrar(Eventos::Derribado, &object()); }

@@ -92,9 +92,9 @@ TEST_F(Escopeta, ABoneShotPullsItTowardAPointThreeMetresBehindButNeverPastTheWal
     auto& h = hueso<PZ_5_LanzarHueso>(std::string("Hueso ") + c.nombre, {c.x, 1.5f, -3}, ES_Tags::Hueso);
     if (c.pared != 0) caja(std::string("Pared ") + c.nombre, {c.x, 1.5f, c.pared - 0.1f}, {1, 3, 0.2f}, ES_Tags::Estatico);
     step();
-    const int derribos = veces(Eventos::Derribo);
+    const int derribos = veces(Eventos::Derribado);
     disparar({c.x, 1.5f, 0}, {0, 0, -1});
-    EXPECT_EQ(veces(Eventos::Derribo), derribos + 1) << "the knock-down comes first, wall or not";
+    EXPECT_EQ(veces(Eventos::Derribado), derribos + 1) << "the knock-down comes first, wall or not";
     ASSERT_EQ(h.Resorte() != nullptr, c.tirado);
     if (!c.tirado) continue;
     EXPECT_NEAR(h.Resorte()->object().transform().position().z, c.anclaZ, 0.01f);
@@ -131,7 +131,7 @@ TEST_F(Escopeta, TheChainTakesTheShotThroughATriggerAndItsEventBreaksThePadlockO
   EXPECT_EQ(veces(Eventos::CadenaRota), 1);
   EXPECT_TRUE(puertaCandado->Destruida());
   EXPECT_EQ(resueltos(), 1);
-  EXPECT_EQ(veces(Eventos::Derribo), 0) << "a chain knocks no enemy down";
+  EXPECT_EQ(veces(Eventos::Derribado), 0) << "a chain knocks no enemy down";
   EXPECT_FALSE(puertaCandado->collider->enabled());
   EXPECT_FALSE(puertaCandado->VisibleParaMano);
   for (engine::SceneObject* p : {puertaCandado->candado.get(), puertaCandado->cierre.get()}) {
@@ -147,7 +147,7 @@ TEST_F(Escopeta, TheSecondEnemysBoneKnocksHerDownAndIsTugged) {
   caja("Pared", {8, 1.5f, -6}, {1, 3, 0.2f}, ES_Tags::Estatico);
   step();
   disparar({8, 1.5f, 0}, {0, 0, -1});
-  EXPECT_EQ(eventos(Eventos::Derribo), std::vector<std::string>{"Enemigo2"});
+  EXPECT_EQ(eventos(Eventos::Derribado), std::vector<std::string>{"Enemigo2"});
   ASSERT_NE(h.Resorte(), nullptr);
   EXPECT_NEAR(h.Resorte()->object().transform().position().z, -5.9f, 0.01f);
 }
