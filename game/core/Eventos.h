@@ -46,6 +46,14 @@ inline constexpr std::string_view Examinado = "examine started";
 inline constexpr std::string_view ExamenTerminado = "examine ended";
 inline constexpr std::string_view PuzleResuelto = "puzzle solved";
 inline constexpr std::string_view SalidaUsada = "exit used";
+// The apparitions: the ghost behind the player, the timed apparition and the visitor.
+inline constexpr std::string_view FantasmaAparece = "ghost shown";
+inline constexpr std::string_view FantasmaDesaparece = "ghost hidden";
+inline constexpr std::string_view AparicionMostrada = "apparition shown";
+inline constexpr std::string_view AparicionRespondida = "apparition answered";
+inline constexpr std::string_view VisitanteFrase = "visitor phrase";
+inline constexpr std::string_view VisitanteRespuesta = "visitor answer";
+inline constexpr std::string_view VisitanteSeVa = "visitor left";
 
 // Records `evento` for `objeto` (its name; empty for none) at the current unscaled time.
 void Registrar(std::string_view evento, const engine::SceneObject* objeto);
