@@ -127,19 +127,19 @@ void YsoldeNPC::fixedUpdate() {
 void YsoldeNPC::YsoldeHere() { startRoutine(WalkAndStand()); }
 
 void YsoldeNPC::Answer1() {
-  Eventos::Registrar(Eventos::VisitanteRespuesta, &object(), "1");
+  Eventos::Registrar(Eventos::VisitanteRespuesta, &object(), "answer 1");
   EventAftr1stPhraseNoinv.invoke();
   fphr2 = true;
 }
 
 void YsoldeNPC::Answer2() {
-  Eventos::Registrar(Eventos::VisitanteRespuesta, &object(), "2");
+  Eventos::Registrar(Eventos::VisitanteRespuesta, &object(), "answer 2");
   EventAftr2stPhraseNoinv.invoke();
   fphr3 = true;
 }
 
 void YsoldeNPC::Answer2_5() {
-  Eventos::Registrar(Eventos::VisitanteRespuesta, &object(), "2.5");
+  Eventos::Registrar(Eventos::VisitanteRespuesta, &object(), "answer 2.5");
   EventAftr2stPhraseNoinv.invoke();
   fphr4 = true;
 }
@@ -150,7 +150,7 @@ void YsoldeNPC::ActionPizzaPiecePict() { startRoutine(ActionPizzaa()); }
 // ---- phrases and subtitles -------------------------------------------------------------------------
 
 void YsoldeNPC::Frase(int indice) {
-  Eventos::Registrar(Eventos::VisitanteFrase, &object(), std::to_string(indice));
+  Eventos::Registrar(Eventos::VisitanteFrase, &object(), "phrase " + std::to_string(indice));
   const Sonidos* banco = Sonidos::sonidos.get();
   ST_Audio* audio = ST_Audio::audio.get();
   if (!banco || !audio || indice >= static_cast<int>(banco->YsoldePhrases.size())) return;
