@@ -216,3 +216,48 @@ TEST_F(GhostTest, TheScareTurnLeavesATrappedPlayerHeld) {
 }
 
 }  // namespace
+
+// ---- in the main building ------------------------------------------------------------------------
+
+namespace {
+
+TEST(JuegoFantasma, TheGhostAppearsBehindThePlayerScaresHimAndGoesWhenHeLooksAway) {
+  SceneRun c{"Juego"};
+  GauntherGhost* g = c.world().findObjectOfType<GauntherGhost>();
+  JG_Jugador* j = c.world().findObjectOfType<JG_Jugador>();
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(j, nullptr);
+  Fear* fear = j->object().getComponent<Fear>();
+  ASSERT_NE(fear, nullptr);
+  c.frames(2);
+  // The scene's level (3) without a stored one.
+  EXPECT_FLOAT_EQ(fear->fatalLevel, 7);
+  EXPECT_FLOAT_EQ(g->hideTimerLow, 25);
+  EXPECT_FLOAT_EQ(g->hideTimerHigh, 60);
+  EXPECT_FALSE(g->Morvesska->activeSelf());
+  j->Escondido = true;  // the enemy stays out of it
+
+  g->nextToggleTime = 0;  // due: a new spot is tried every frame until one is free
+  ASSERT_TRUE(c.until([&] { return g->show; }, 2));
+  EXPECT_TRUE(g->Morvesska->activeSelf());
+  const Vec3 hacia = g->transform().position() - j->transform().position();
+  EXPECT_GT(engine::math::angleBetween(hacia, j->transform().forward()), 180 - 45 - 0.01f);
+  // Turned toward it, he grows afraid while he looks.
+  c.frames(90);
+  EXPECT_TRUE(g->show);
+  EXPECT_GT(fear->level, 0);
+  EXPECT_LT(fear->level, fear->fatalLevel);
+  j->transform().setRotation(j->transform().rotation() * engine::math::angleAxis(180, engine::math::up()));
+  c.frames(1);
+  EXPECT_FALSE(g->show);
+  EXPECT_FALSE(g->Morvesska->activeSelf());
+  int mostrado = 0, oculto = 0;
+  for (const auto& e : engine::Journal::entries()) {
+    mostrado += e.event == Eventos::FantasmaAparece;
+    oculto += e.event == Eventos::FantasmaDesaparece;
+  }
+  EXPECT_EQ(mostrado, 1);
+  EXPECT_EQ(oculto, 1);
+}
+
+}  // namespace
