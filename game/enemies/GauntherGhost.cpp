@@ -1,5 +1,7 @@
 #include "game/enemies/GauntherGhost.h"
 
+#include <algorithm>
+
 #include "engine/app/StoredSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"

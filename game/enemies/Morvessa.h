@@ -19,12 +19,12 @@ class JG_Jugador;
 
 class Morvessa : public engine::Component {
  public:
-  static constexpr float kEspacioMinimo = 3;      // metres of room behind the player
-  static constexpr float kEsperaSalida = 0.5f;    // seconds of the exit animation before it goes
+  static constexpr float kEspacioMinimo = 3;                    // metres of room behind the player
+  static constexpr float kEsperaSalida = 0.5f;                  // seconds of the exit animation before it goes
   inline static const char* const kDisparadorSalida = "Salir";  // the apparition animator's exit trigger
 
-  int MinTime = 10;  // seconds, inclusive
-  int MaxTime = 15;  // seconds, exclusive
+  int MinTime = 10;                                  // seconds, inclusive
+  int MaxTime = 15;                                  // seconds, exclusive
   engine::Ref<engine::SceneObject> MorvessaEnemy;    // the apparition, with an animator
   engine::Ref<engine::SceneObject> MorvessaButtons;  // the answer panel; its children are the buttons
   engine::Ref<engine::SceneObject> MorvessaPos;      // where the apparition stands

@@ -53,8 +53,8 @@ static const engine::ComponentClass<YsoldeNPC> registration("YsoldeNPC", [](auto
 void YsoldeNPC::start() {
   objPlayer = world().findWithTag(ES_Tags::Jugador);
   if (!RangoValido())
-    engine::log::error(name() + ": YsoldeNPC needs d2 above 0 and d1 not above d2 (d1 " + std::to_string(d1) +
-                       ", d2 " + std::to_string(d2) + "); the player never counts as near her");
+    engine::log::error(name() + ": YsoldeNPC needs d2 above 0 and d1 not above d2 (d1 " + std::to_string(d1) + ", d2 " +
+                       std::to_string(d2) + "); the player never counts as near her");
   if (PhrasesObj.size() != kFrases)
     engine::log::error(name() + ": YsoldeNPC needs " + std::to_string(kFrases) + " subtitles in PhrasesObj, not " +
                        std::to_string(PhrasesObj.size()));

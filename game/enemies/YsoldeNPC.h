@@ -29,9 +29,9 @@ class YsoldeNPC : public engine::Component {
 
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::SceneObject> pointStart, pointEnd;
-  float SpeedMoving = 0;  // metres per physics step
-  float SpeedRot = 0;     // share of the remaining turn per physics step
-  float d1 = 0, d2 = 0;   // the range of the player distance; near is below d2 / 2
+  float SpeedMoving = 0;                                     // metres per physics step
+  float SpeedRot = 0;                                        // share of the remaining turn per physics step
+  float d1 = 0, d2 = 0;                                      // the range of the player distance; near is below d2 / 2
   std::vector<engine::Ref<engine::SceneObject>> PhrasesObj;  // the subtitles of phrases 0 to 5
 
   engine::SceneEvent EventOpen, EventClose;

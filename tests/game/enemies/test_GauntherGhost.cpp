@@ -148,11 +148,14 @@ TEST_F(GhostTest, AppearsBehindThePlayerWithinTheDrawnDistanceAndAngle) {
 TEST_F(GhostTest, AWallBehindThePlayerHoldsItBackUntilThereIsRoom) {
   engine::SceneObject* pared = nullptr;
   // 1.5 m behind him, wide enough for every angle; the ghost wants 2 to 3 m.
-  build([&] { pared = &wall("Pared", {0, 1, -1.5f}, {12, 3, 0.2f}); },
-        [](GauntherGhost& g) {
-          g.minDistance = 2;
-          g.maxDistance = 3;
-        });
+  build(
+      [&] {
+        pared = &wall("Pared", {0, 1, -1.5f}, {12, 3, 0.2f});
+      },
+      [](GauntherGhost& g) {
+        g.minDistance = 2;
+        g.maxDistance = 3;
+      });
   ghost->forceAppear = true;
   ghost->nextToggleTime = 0;  // due: it tries on every frame
   for (int i = 0; i < 120; ++i) {

@@ -35,8 +35,7 @@ struct Fila {
 class Visit {
  public:
   Visit() {
-    for (int i = 0; i < YsoldeNPC::kFrases; ++i)
-      subtitulos.push_back(en("Subtitulos/Subtitulo " + std::to_string(i)));
+    for (int i = 0; i < YsoldeNPC::kFrases; ++i) subtitulos.push_back(en("Subtitulos/Subtitulo " + std::to_string(i)));
     auto escucha = [this](engine::SceneEvent& e, const char* que) { e.addListener([this, que] { anotar(que); }); };
     escucha(y->EventOpen, "open");
     escucha(y->EventClose, "close");
@@ -134,9 +133,17 @@ const char* const kPasa = "Pregunta 2/Respuesta Pasa";
 
 // The first part of both endings: called with the player 2.5 m from her end point, answered at 11 s.
 const std::vector<Fila> kComienzo = {
-    {5, "open"},          {7, "close"},           {8, "phrase 0"},          {8, "subtitle 0 on"},
-    {10.2, "subtitle 0 off"}, {10.2, "question 1 on"}, {11, std::string("pressed ") + kQuien},
-    {11, "question 1 off"}, {11.5, "phrase 1"},   {11.5, "subtitle 1 on"},  {16.5, "subtitle 1 off"},
+    {5, "open"},
+    {7, "close"},
+    {8, "phrase 0"},
+    {8, "subtitle 0 on"},
+    {10.2, "subtitle 0 off"},
+    {10.2, "question 1 on"},
+    {11, std::string("pressed ") + kQuien},
+    {11, "question 1 off"},
+    {11.5, "phrase 1"},
+    {11.5, "subtitle 1 on"},
+    {16.5, "subtitle 1 off"},
     {16.5, "question 2 on"},
 };
 
@@ -250,7 +257,7 @@ TEST_P(YsoldeGate, HerPhraseWaitsForThePlayerWithinHalfOfD2) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, YsoldeGate,
-                         ::testing::Values(Cerca{0.05f, true}, Cerca{0.2f, true}, Cerca{3.9f, true},
-                                           Cerca{4.0f, false}, Cerca{7, false}));
+                         ::testing::Values(Cerca{0.05f, true}, Cerca{0.2f, true}, Cerca{3.9f, true}, Cerca{4.0f, false},
+                                           Cerca{7, false}));
 
 }  // namespace
