@@ -261,3 +261,42 @@ INSTANTIATE_TEST_SUITE_P(Distances, YsoldeGate,
                                            Cerca{7, false}));
 
 }  // namespace
+
+namespace {
+
+TEST(YsoldeVisit, LeavingStopsAfterFiveSecondsEvenShortOfHerStart) {
+  Visit v;
+  v.y->SpeedMoving = 0.01f;  // 2.5 m in the 5 s of the walk back: not enough for her 4.5 m
+  v.y->transform().setPosition(v.y->pointEnd->transform().position());
+  v.t0 = engine::Time::time();
+  v.y->RunAway();
+  v.hasta(3.6);
+  EXPECT_TRUE(v.y->MoveAway);
+  v.hasta(8.45);
+  EXPECT_EQ(v.pose(), YsoldeNPC::Caminando);
+  v.hasta(8.6);
+  const Vec3 parada = v.y->transform().position();
+  v.hasta(10);
+  EXPECT_EQ(v.y->transform().position(), parada);
+  EXPECT_NEAR(glm::distance(parada, v.y->pointEnd->transform().position()), 2.5f, 0.05f);
+  EXPECT_EQ(v.pose(), YsoldeNPC::Caminando);  // the walk's pose is kept
+}
+
+}  // namespace
+
+namespace {
+
+TEST(YsoldeVisit, AnAnswerGivenFromAfarWaitsForThePlayerToComeNear) {
+  Visit v;
+  v.y->transform().setPosition(v.y->pointEnd->transform().position());
+  v.mover({0, 1.08f, 4});  // 6.6 m away
+  v.c.frames(2);
+  v.t0 = engine::Time::time();
+  v.y->Answer1();
+  v.hasta(2);
+  v.mover({0, 1.08f, 0});
+  v.hasta(4);
+  comparar(v.traza, {{2.5, "phrase 1"}, {2.5, "subtitle 1 on"}});
+}
+
+}  // namespace
