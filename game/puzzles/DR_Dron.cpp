@@ -151,7 +151,8 @@ void DR_Dron::fixedUpdate() {
   velocidadActual = glm::mix(velocidadActual, velocidad * static_cast<float>(entradaAvance), sv);
   giroActual = glm::mix(giroActual, torque * static_cast<float>(entradaGiro), sr);
 
-  const engine::Quat giro = body->rotation();
+  // The pose as the object has it now: a placement written to the transform this frame counts.
+  const engine::Quat giro = transform().rotation();
   const engine::Vec3 local = glm::inverse(giro) * body->velocity();
   body->setVelocity(giro * engine::Vec3(0, local.y, velocidadActual));
   const engine::Vec3 angulos = engine::math::eulerAngles(giro);

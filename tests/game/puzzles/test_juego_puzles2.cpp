@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Eventos.h"
 #include "game/interaction/DR_Llave.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Puerta.h"
 #include "game/puzzles/DR_Dron.h"
+#include "game/puzzles/DR_Iman.h"
 #include "game/puzzles/Dorvan.h"
 #include "game/puzzles/PZ_2_Baul.h"
 #include "game/puzzles/PZ_2_Cabra.h"
@@ -155,6 +157,32 @@ TEST_F(JuegoPuzles2, PuzzleFiveFromTheKeyToThePadlock) {
   EXPECT_EQ(resueltos(), antes + 1);
   EXPECT_EQ(veces(Eventos::Disparo), 1);
   EXPECT_EQ(veces(Eventos::CadenaRota), 1);
+}
+
+TEST_F(JuegoPuzles2, TheDroneFetchesTheStoreKeyFromUnderTheWeldedGate) {
+  cargar(Dificultad::Extremo);
+  auto& dron = componente<DR_Dron>("PuertaFinal/Puzle5/Dron");
+  auto& llave = componente<DR_Llave>("Sotano/LlaveTrastero/Llave del trastero");
+  // Set down on the basement floor in front of the gate, facing the store (west).
+  dron.transform().setPosition({-10, -3.4f, 29});
+  dron.transform().setEulerAngles({0, 270, 0});
+  frames(30);
+  dron.Interaccionar(Accion::Manejar, false);
+  frames(1);
+  ASSERT_TRUE(dron.Usando());
+  dron.Interaccionar(Accion::Acelerar, false);
+  ASSERT_TRUE(hasta([&] { return dron.iman->llaveEnIman; }, 10)) << "under the gate to the key";
+  dron.Interaccionar(Accion::Acelerar, true);
+  dron.Interaccionar(Accion::Frenar, false);
+  ASSERT_TRUE(hasta([&] { return dron.transform().position().x > -10.5f; }, 10)) << "back out under the gate";
+  dron.Interaccionar(Accion::Frenar, true);
+  dron.Interaccionar(Accion::Salir, false);
+  frames(1);
+  usar(dron);
+  EXPECT_EQ(IT_Cartera::cartera()->ElementoEnCartera(), &llave);
+  EXPECT_EQ(veces(Eventos::LlaveEnIman), 1);
+  EXPECT_EQ(veces(Eventos::DronTomado), 1);
+  EXPECT_EQ(veces(Eventos::DronDejado), 1);
 }
 
 TEST_F(JuegoPuzles2, TheLeverOpensTheBoltedHallDoorAndTheTapesPlay) {
