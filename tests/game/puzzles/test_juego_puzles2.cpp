@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Eventos.h"
+#include "game/core/SaveDataPrefs.h"
 #include "game/interaction/DR_Llave.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Puerta.h"
@@ -157,6 +158,20 @@ TEST_F(JuegoPuzles2, PuzzleFiveFromTheKeyToThePadlock) {
   EXPECT_EQ(resueltos(), antes + 1);
   EXPECT_EQ(veces(Eventos::Disparo), 1);
   EXPECT_EQ(veces(Eventos::CadenaRota), 1);
+
+  // The second load, at the chain on the cell's body: it unchains for the stored record.
+  auto& segunda = componente<Dorvan>("PuertaFinal/Puzle5/Municion 2");
+  usar(segunda);
+  EXPECT_TRUE(arma.Cargada);
+  EXPECT_FALSE(segunda.object().activeSelf()) << "with the padlock broken the last box is used up";
+  const engine::SceneObject* celda = objeto("Sotano/CuerpoEncadenado/Cadena de la celda");
+  ASSERT_NE(celda, nullptr);
+  mira.transform().setPosition(celda->transform().position() + engine::Vec3(0, 0, -2));
+  arma.Interaccionar(Accion::Disparar, false);
+  frames(1);
+  EXPECT_FALSE(celda->activeSelf());
+  EXPECT_EQ(componente<SaveDataPrefs>("ServiciosEscena").Unchained, 1);
+  EXPECT_EQ(errores(), 0);
 }
 
 TEST_F(JuegoPuzles2, TheDroneFetchesTheStoreKeyFromUnderTheWeldedGate) {
