@@ -7,7 +7,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/core/Eventos.h"
+#include "game/player/UI_Cruz.h"
 #include "game/puzzles/PZ_2_Baul.h"
 #include "game/puzzles/PZ_2_Cabra.h"
 #include "game/puzzles/PZ_2_Cruz.h"
@@ -134,6 +137,24 @@ TEST_F(Espejo, ItsOwnCrossInHandDarkensTheHandForTheCrossButton) {
   espejo->_lanzado = true;
   step();
   EXPECT_FALSE(espejo->VisibleParaMano);
+}
+
+TEST_F(Espejo, TheHudsCrossButtonShowsBeforeTheMirrorAndItsTapShakesIt) {
+  espejo->transform().setPosition({0, 1.83f, 1.2f});
+  tomar(*cruz);
+  step(2);
+  engine::SceneObject* boton = world().find("HUD/Barra/BotonUsar");
+  if (!boton) world().forEachObject([&](engine::SceneObject& o) { if (!boton && o.name() == "BotonUsar") boton = &o; });
+  ASSERT_NE(boton, nullptr);
+  EXPECT_TRUE(boton->activeInHierarchy()) << "the on-foot set shows the cross button";
+  auto* cruzBoton = boton->getComponent<UI_Cruz>();
+  ASSERT_NE(cruzBoton, nullptr);
+  EXPECT_TRUE(cruzBoton->imagen->enabled()) << "lit: its mirror is in view and its cross in hand";
+  engine::PointerEventData toque;
+  cruzBoton->onPointerDown(toque);
+  cruzBoton->onPointerUp(toque);
+  step();
+  EXPECT_TRUE(espejo->Vibrando());
 }
 
 TEST_F(Espejo, AThrowInAnEarlierSceneOfTheRunDoesNotKeepTheNextMirrorOnTheWall) {
