@@ -4,8 +4,8 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Eventos.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<BoltsOpenCounters> registration("BoltsOpenCounters", [](auto& c) {
   c.template base<IT_Interactivo>();

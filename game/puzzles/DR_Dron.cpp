@@ -166,7 +166,8 @@ void DR_Dron::update() {
   if (engine::AudioSource* s = audioSource.get())
     s->volume = glm::mix(s->volume, entradaAvance != 0 ? volumenMotor : 0.0f, 2 * engine::Time::deltaTime());
   if (engine::RigidBody* body = rigidbody.get())
-    body->constraints = zonasBloqueo_ > 0 ? (engine::kFreezeRotationX | engine::kFreezeRotationZ) : restriccionesIniciales;
+    body->constraints =
+        zonasBloqueo_ > 0 ? (engine::kFreezeRotationX | engine::kFreezeRotationZ) : restriccionesIniciales;
 }
 
 void DR_Dron::onTriggerEnter(engine::Collider& other) {

@@ -24,10 +24,10 @@ class DR_Dron : public IT_Recogible {
   engine::Ref<engine::AudioSource> audioSource;
   engine::Ref<DR_Iman> iman;
   engine::Ref<engine::SceneObject> canvasInterferencia;  // overlay shown while driving
-  float velocidad = 1;   // top forward speed, m/s; must not be 0
-  float torque = 1;      // top turn rate, rad/s
-  float s_Velocidad = 0;  // 0..100: easing of the speed per physics step
-  float s_Rotacion = 0;   // 0..100: easing of the turn
+  float velocidad = 1;                                   // top forward speed, m/s; must not be 0
+  float torque = 1;                                      // top turn rate, rad/s
+  float s_Velocidad = 0;                                 // 0..100: easing of the speed per physics step
+  float s_Rotacion = 0;                                  // 0..100: easing of the turn
 
   // Being driven; only the drone itself changes it.
   bool Usando() const { return usando_; }

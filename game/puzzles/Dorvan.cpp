@@ -7,8 +7,8 @@
 #include "game/interaction/IT_Cartera.h"
 #include "game/puzzles/PZ_5_Arma.h"
 #include "game/puzzles/PZ_5_Puerta.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<Dorvan> registration("Dorvan", [](auto& c) {
   c.template base<IT_Interactivo>();

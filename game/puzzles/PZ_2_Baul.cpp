@@ -8,8 +8,8 @@
 #include "game/core/Eventos.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/puzzles/PZ_2_Llave.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<PZ_2_Baul> registration("PZ_2_Baul", [](auto& c) {
   c.template base<IT_Interactivo>();

@@ -13,8 +13,8 @@
 #include "game/player/JG_Brazo.h"
 #include "game/player/JG_Jugador.h"
 #include "game/puzzles/PZ_2_Cruz.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<PZ_2_Espejo> registration("PZ_2_Espejo", [](auto& c) {
   c.template base<IT_Interactivo>();

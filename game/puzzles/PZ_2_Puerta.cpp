@@ -7,8 +7,8 @@
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/puzzles/PZ_2_Cabra.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<PZ_2_Puerta> registration("PZ_2_Puerta", [](auto& c) {
   c.template base<IT_Interactivo>();

@@ -79,7 +79,8 @@ engine::Routine PZ_4_Marcador::Girar_C(std::int32_t sentido) {
   girandoSiempre = true;
   if (engine::AudioSource* s = audioSource.get()) s->play();
   while (true) {
-    const float grados = gradosPorPaso * (engine::Time::deltaTime() / (duracionPaso * 0.8f)) * static_cast<float>(sentido);
+    const float grados =
+        gradosPorPaso * (engine::Time::deltaTime() / (duracionPaso * 0.8f)) * static_cast<float>(sentido);
     transform().setLocalRotation(transform().localRotation() * engine::math::euler(grados, 0, 0));
     co_await engine::NextFrame();
   }

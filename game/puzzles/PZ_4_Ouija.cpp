@@ -11,8 +11,8 @@
 #include "game/interaction/IT_Cartera.h"
 #include "game/puzzles/PZ_4_Puerta.h"
 #include "game/puzzles/PZ_4_TrozoOuija.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<PZ_4_Ouija> registration("PZ_4_Ouija", [](auto& c) {
   c.template base<IT_Interactivo>();

@@ -23,11 +23,11 @@ class PZ_4_Ouija : public IT_Interactivo {
   static constexpr float kTiempoMinimo = 0.05f;  // seconds: the shortest move or pause accepted
 
   std::vector<engine::Ref<PZ_4_TrozoOuija>> trozosScript;  // the loose pieces; piece i shows slot i
-  Puntos trozosTablero;                                     // the board's slots, inactive until filled
-  engine::Ref<engine::SceneObject> visorOuija;              // the planchette, a sibling of the spots
-  Puntos letras_1, letras_2, numeros;                       // the symbol spots, named by their symbol
-  float tiempoMovimiento = 0;                               // seconds of one planchette move (> 0)
-  float tiempoSobreLetra = 0;                               // seconds on a symbol between moves
+  Puntos trozosTablero;                                    // the board's slots, inactive until filled
+  engine::Ref<engine::SceneObject> visorOuija;             // the planchette, a sibling of the spots
+  Puntos letras_1, letras_2, numeros;                      // the symbol spots, named by their symbol
+  float tiempoMovimiento = 0;                              // seconds of one planchette move (> 0)
+  float tiempoSobreLetra = 0;                              // seconds on a symbol between moves
   engine::Ref<PZ_4_Puerta> puerta;
   engine::SceneEvent OnComletePict;  // at the start of every walk
   engine::SceneEvent OnLastPeace;    // once, when the board becomes whole

@@ -4,8 +4,8 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/puzzles/PZ_4_Marcador.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<PZ_4_Puerta> registration("PZ_4_Puerta", [](auto& c) {
   c.field("codigo", &PZ_4_Puerta::codigo);

@@ -49,9 +49,9 @@ void PZ_5_Arma::Disparar() {
   if (const engine::SceneObject* camara = camaraJugador.get()) {
     const engine::Vec3 origen = camara->transform().position();
     const engine::Vec3 direccion = camara->transform().forward();
-    const int mascara = engine::Layers::mask({ES_Tags::Estatico.c_str(), ES_Tags::Estatico_F.c_str(),
-                                              ES_Tags::Interactivo.c_str(), ES_Tags::Interactivo_C.c_str(),
-                                              ES_Tags::Hueso.c_str()});
+    const int mascara =
+        engine::Layers::mask({ES_Tags::Estatico.c_str(), ES_Tags::Estatico_F.c_str(), ES_Tags::Interactivo.c_str(),
+                              ES_Tags::Interactivo_C.c_str(), ES_Tags::Hueso.c_str()});
     engine::RaycastHit golpe;
     // Trigger volumes (door zones, enemy senses) are no targets: the ray goes through them.
     if (engine::Physics::raycast(origen, direccion, golpe, kAlcance, mascara, engine::QueryTriggers::Ignore) &&
@@ -77,5 +77,6 @@ void PZ_5_Arma::Disparar() {
       brazo->ReproducirAnimacion(PZ_Textos::GestoDisparo);
     }
   if (engine::AudioSource* s = audioSource.get())
-    if (const Sonidos* banco = Sonidos::sonidos.get()) Utilidades::Reproducir(*s, banco->escopeta_disparo, kVolumen, false);
+    if (const Sonidos* banco = Sonidos::sonidos.get())
+      Utilidades::Reproducir(*s, banco->escopeta_disparo, kVolumen, false);
 }

@@ -6,8 +6,8 @@
 #include "game/core/Eventos.h"
 #include "game/interaction/DR_Llave.h"
 #include "game/interaction/IT_Cartera.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<PZ_5_CajaArma> registration("PZ_5_CajaArma", [](auto& c) {
   c.template base<IT_Interactivo>();

@@ -13,7 +13,7 @@ class SceneObject;
 
 class PZ_5_CajaArma : public IT_Interactivo {
  public:
-  static constexpr float kDuracion = 5;         // seconds of the lid's turn
+  static constexpr float kDuracion = 5;          // seconds of the lid's turn
   static constexpr float kGradosAbierta = -105;  // the open lid's local x angle
 
   engine::Ref<engine::SceneObject> escopeta;  // inactive until the case opens

@@ -10,7 +10,8 @@ static const engine::ComponentClass<PZ_5_LanzarHueso> registration("PZ_5_LanzarH
 
 void PZ_5_LanzarHueso::awake() { cuerpo = object().getComponent<engine::RigidBody>(); }
 
-void PZ_5_LanzarHueso::Disparar(engine::Vec3 origen, engine::Vec3 direccion, float fuerza, engine::Vec3 posicion_hueso) {
+void PZ_5_LanzarHueso::Disparar(engine::Vec3 origen, engine::Vec3 direccion, float fuerza,
+                                engine::Vec3 posicion_hueso) {
   if (muelle.Tirar(*this, cuerpo.get(), origen, direccion, fuerza, posicion_hueso))
     invoke("Desenganchar", TironHueso::kDuracion);
 }

@@ -7,8 +7,8 @@
 #include "engine/scene/World.h"
 #include "game/core/Eventos.h"
 #include "game/core/Utilidades.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<PZ_5_Puerta> registration("PZ_5_Puerta", [](auto& c) {
   c.template base<IT_Interactivo>();

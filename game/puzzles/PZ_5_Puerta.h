@@ -16,7 +16,7 @@ class PZ_5_Puerta : public IT_Interactivo {
  public:
   static constexpr float kImpulso = 3;  // largest random speed component of the thrown parts
 
-  engine::Ref<engine::Collider> collider;     // blocks the doorway while locked
+  engine::Ref<engine::Collider> collider;    // blocks the doorway while locked
   engine::Ref<engine::SceneObject> candado;  // the padlock
   engine::Ref<engine::SceneObject> cierre;   // the latch
 

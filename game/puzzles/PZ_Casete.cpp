@@ -85,7 +85,8 @@ void PZ_Casete::DetenerCasete() {
     if (m->getFloat(PZ_Textos::ParametroVolumen, actual) && std::abs(actual - kVolumenBajado) < 0.01f)
       m->setFloat(PZ_Textos::ParametroVolumen, 0);
   }
-  if (engine::AudioSource* fuente = fuenteJugador(jugador); fuente && fuente->clip == clipSonando_ && fuente->isPlaying())
+  if (engine::AudioSource* fuente = fuenteJugador(jugador);
+      fuente && fuente->clip == clipSonando_ && fuente->isPlaying())
     fuente->stop();
   clipSonando_.reset();
   volumenBajado_ = false;

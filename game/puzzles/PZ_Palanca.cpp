@@ -10,8 +10,8 @@
 #include "game/interaction/IT_Puerta.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/puzzles/PZ_Bateria.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 
 static const engine::ComponentClass<PZ_Palanca> registration("PZ_Palanca", [](auto& c) {
   c.template base<IT_Interactivo>();

@@ -27,6 +27,6 @@ inline const std::string EstadoAbrirPuerta = "Abrir";   // puzzle doors swing op
 inline const std::string EstadoBajarPalanca = "Bajar";  // the lever is pulled down
 // The exposed mixer volume that the tapes turn down.
 inline const std::string ParametroVolumen = "VolumenGeneral";
-inline const std::string CodigoInicial = "A R 1";       // replaced when the board starts
+inline const std::string CodigoInicial = "A R 1";  // replaced when the board starts
 
 }  // namespace PZ_Textos

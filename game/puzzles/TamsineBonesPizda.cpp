@@ -10,7 +10,8 @@ static const engine::ComponentClass<TamsineBonesPizda> registration("TamsineBone
 
 void TamsineBonesPizda::awake() { cuerpoHueso = object().getComponent<engine::RigidBody>(); }
 
-void TamsineBonesPizda::Disparar(engine::Vec3 origen, engine::Vec3 direccion, float fuerza, engine::Vec3 posicion_hueso) {
+void TamsineBonesPizda::Disparar(engine::Vec3 origen, engine::Vec3 direccion, float fuerza,
+                                 engine::Vec3 posicion_hueso) {
   if (resorteTiron.Tirar(*this, cuerpoHueso.get(), origen, direccion, fuerza, posicion_hueso))
     invoke("Desenganchar", TironHueso::kDuracion);
 }

@@ -14,8 +14,8 @@
 bool TironHueso::Tirar(engine::Component& duenio, engine::RigidBody* cuerpo, const engine::Vec3& origen,
                        const engine::Vec3& direccion, float fuerza, const engine::Vec3& posicion_hueso) {
   engine::RaycastHit pared;
-  const int mascara = engine::Layers::mask(
-      {ES_Tags::Estatico.c_str(), ES_Tags::Estatico_F.c_str(), ES_Tags::Interactivo_C.c_str()});
+  const int mascara =
+      engine::Layers::mask({ES_Tags::Estatico.c_str(), ES_Tags::Estatico_F.c_str(), ES_Tags::Interactivo_C.c_str()});
   if (!engine::Physics::raycast(origen, direccion, pared, kAlcance, mascara, engine::QueryTriggers::Ignore))
     return false;
   if (!cuerpo) {

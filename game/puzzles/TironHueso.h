@@ -14,9 +14,9 @@ class SpringJoint;
 
 class TironHueso {
  public:
-  static constexpr float kAlcance = 100;       // metres searched for the surface behind the bone
-  static constexpr float kResorte = 750;       // newtons per metre
-  static constexpr float kDuracion = 0.1f;     // seconds the bone is pulled
+  static constexpr float kAlcance = 100;    // metres searched for the surface behind the bone
+  static constexpr float kResorte = 750;    // newtons per metre
+  static constexpr float kDuracion = 0.1f;  // seconds the bone is pulled
   inline static const char* const kNombreObjeto = "Tiron del hueso";
 
   // Connects the spring to `cuerpo` for the tug; false when no static surface lies within reach (the

@@ -5,8 +5,8 @@
 #include "game/core/Eventos.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Recogible.h"
-#include "game/puzzles/Puzles.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Puzles.h"
 #include "game/puzzles/Wire_Item.h"
 
 static const engine::ComponentClass<WiresPuzzle> registration("WiresPuzzle", [](auto& c) {

@@ -5,10 +5,10 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
-#include "game/core/Utilidades.h"
 #include "engine/scene/Camera.h"
 #include "game/core/ES_EstadoEscena.h"
 #include "game/core/Eventos.h"
+#include "game/core/Utilidades.h"
 #include "game/interaction/DR_Llave.h"
 #include "game/player/JG_Jugador.h"
 #include "game/puzzles/DR_CongelarFotograma.h"

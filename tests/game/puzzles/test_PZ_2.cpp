@@ -144,7 +144,10 @@ TEST_F(Espejo, TheHudsCrossButtonShowsBeforeTheMirrorAndItsTapShakesIt) {
   tomar(*cruz);
   step(2);
   engine::SceneObject* boton = world().find("HUD/Barra/BotonUsar");
-  if (!boton) world().forEachObject([&](engine::SceneObject& o) { if (!boton && o.name() == "BotonUsar") boton = &o; });
+  if (!boton)
+    world().forEachObject([&](engine::SceneObject& o) {
+      if (!boton && o.name() == "BotonUsar") boton = &o;
+    });
   ASSERT_NE(boton, nullptr);
   EXPECT_TRUE(boton->activeInHierarchy()) << "the on-foot set shows the cross button";
   auto* cruzBoton = boton->getComponent<UI_Cruz>();

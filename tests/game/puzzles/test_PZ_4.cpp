@@ -27,7 +27,9 @@ class Ouija : public PuzzleTest {
     tablero->visorOuija = visor;
     float x = -0.5f;
     for (const char* grupo : {"ABCDEF", "RSTUVW", "12345"}) {
-      PZ_4_Ouija::Puntos& lista = grupo[0] == 'A' ? tablero->letras_1 : grupo[0] == 'R' ? tablero->letras_2 : tablero->numeros;
+      PZ_4_Ouija::Puntos& lista = grupo[0] == 'A'   ? tablero->letras_1
+                                  : grupo[0] == 'R' ? tablero->letras_2
+                                                    : tablero->numeros;
       float z = -0.3f;
       for (const char* c = grupo; *c; ++c, x += 0.07f, z += 0.02f) {
         engine::SceneObject& punto = make(std::string(1, *c), &b);
@@ -124,7 +126,8 @@ TEST_F(Ouija, TheWalkEndsExactlyOnEachSymbolEvenWithLongFrames) {
   const auto objetivos = tablero->Objetivos();
   for (engine::SceneObject* objetivo : objetivos) {
     // Long frames: a third of a second each, as the engine's cap allows.
-    for (int i = 0; i < 20 && glm::distance(visor->transform().localPosition(), objetivo->transform().localPosition()) > 0; ++i)
+    for (int i = 0;
+         i < 20 && glm::distance(visor->transform().localPosition(), objetivo->transform().localPosition()) > 0; ++i)
       step(1, 1.0 / 3);
     EXPECT_EQ(visor->transform().localPosition(), objetivo->transform().localPosition()) << objetivo->name();
   }

@@ -79,9 +79,9 @@ TEST_F(Escopeta, ABoneShotPullsItTowardAPointThreeMetresBehindButNeverPastTheWal
   const struct {
     const char* nombre;
     float x;
-    float pared;     // z of the wall's front face; 0 for none
+    float pared;  // z of the wall's front face; 0 for none
     bool tirado;
-    float anclaZ;    // expected z of the spring's anchor
+    float anclaZ;  // expected z of the spring's anchor
   } casos[] = {
       {"pared a 1 m", 8, -3.9f, true, -3.9f},
       {"pared a 10 m", 6, -12.9f, true, -5.9f},
@@ -90,7 +90,8 @@ TEST_F(Escopeta, ABoneShotPullsItTowardAPointThreeMetresBehindButNeverPastTheWal
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     auto& h = hueso<PZ_5_LanzarHueso>(std::string("Hueso ") + c.nombre, {c.x, 1.5f, -3}, ES_Tags::Hueso);
-    if (c.pared != 0) caja(std::string("Pared ") + c.nombre, {c.x, 1.5f, c.pared - 0.1f}, {1, 3, 0.2f}, ES_Tags::Estatico);
+    if (c.pared != 0)
+      caja(std::string("Pared ") + c.nombre, {c.x, 1.5f, c.pared - 0.1f}, {1, 3, 0.2f}, ES_Tags::Estatico);
     step();
     const int derribos = veces(Eventos::Derribado);
     disparar({c.x, 1.5f, 0}, {0, 0, -1});

@@ -5,9 +5,9 @@
 #include "game/core/Eventos.h"
 #include "game/puzzles/BoltsOpenCounters.h"
 #include "game/puzzles/ClibbPuzzle.h"
-#include "game/puzzles/WiresPuzzle.h"
-#include "game/puzzles/Wire_Item.h"
 #include "game/puzzles/PZ_Textos.h"
+#include "game/puzzles/Wire_Item.h"
+#include "game/puzzles/WiresPuzzle.h"
 #include "tests/game/puzzles/PuzzleFixture.h"
 
 using engine::Vec3;

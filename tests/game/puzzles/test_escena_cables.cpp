@@ -8,8 +8,8 @@
 #include "game/core/Eventos.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/puzzles/BoltsOpenCounters.h"
-#include "game/puzzles/WiresPuzzle.h"
 #include "game/puzzles/Wire_Item.h"
+#include "game/puzzles/WiresPuzzle.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -117,12 +117,14 @@ TEST_F(JuegoPuzles2, PuzzleFourFromThePiecesToTheDials) {
   ASSERT_TRUE(hasta([&] { return !tablero.Recorriendo(); }, 8));
   // The code as the planchette showed it, dialled in.
   auto& codigo = componente<PZ_4_Puerta>("PuertaFinal/Puzle4/Armario del codigo");
-  const std::string mostrado = tablero.Objetivos()[0]->name() + tablero.Objetivos()[1]->name() + tablero.Objetivos()[2]->name();
+  const std::string mostrado =
+      tablero.Objetivos()[0]->name() + tablero.Objetivos()[1]->name() + tablero.Objetivos()[2]->name();
   EXPECT_EQ(codigo.codigo, mostrado);
   PZ_4_Marcador* dials[3] = {codigo.marcador1.get(), codigo.marcador2.get(), codigo.marcador3.get()};
   const int antes = resueltos();
   for (int i = 0; i < 3; ++i)
-    for (int n = 0; n < 6 && dials[i]->ObtenerDigito() != mostrado[static_cast<std::size_t>(i)] && !codigo.Completada(); ++n) {
+    for (int n = 0; n < 6 && dials[i]->ObtenerDigito() != mostrado[static_cast<std::size_t>(i)] && !codigo.Completada();
+         ++n) {
       usar(*dials[i]);
       ASSERT_TRUE(hasta([&] { return !dials[i]->Girando(); }, 2));
     }

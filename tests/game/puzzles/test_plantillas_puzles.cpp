@@ -23,7 +23,8 @@ std::vector<std::string> plantillas() {
 std::string avisos() {
   std::string texto;
   for (const auto& l : engine::log::lines())
-    if (l.level == engine::LogLevel::Error) texto += std::string(engine::log::levelName(l.level)) + ": " + l.text + "\n";
+    if (l.level == engine::LogLevel::Error)
+      texto += std::string(engine::log::levelName(l.level)) + ": " + l.text + "\n";
   return texto;
 }
 
@@ -35,11 +36,11 @@ TEST_P(PlantillaDePuzle, LoadsAloneFromOneLineWithoutAnError) {
   EXPECT_EQ(avisos(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Contenido, PlantillaDePuzle, ::testing::ValuesIn(plantillas()),
-                         [](const auto& info) {
-                           std::string n = info.param.substr(info.param.rfind('/') + 1);
-                           std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Contenido, PlantillaDePuzle, ::testing::ValuesIn(plantillas()), [](const auto& info) {
+  std::string n = info.param.substr(info.param.rfind('/') + 1);
+  std::replace_if(
+      n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return n;
+});
 
 }  // namespace
