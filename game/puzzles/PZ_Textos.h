@@ -18,7 +18,6 @@ inline const std::string PuertaCandado = "Un candado con cadena cierra la puerta
 inline const std::string MunicionSinArma = "Munición. Necesito un arma para usarla.";
 inline const std::string ArmaCargada = "La escopeta está cargada.";
 inline const std::string FaltaAlgo = "Aquí falta algo.";
-inline const std::string Completado = "Listo.";
 
 // Animator states and the default code of the code door.
 inline const std::string GestoCruz = "MostrarCruz";     // the arm presents the cross
