@@ -46,6 +46,20 @@ inline constexpr std::string_view Examinado = "examine started";
 inline constexpr std::string_view ExamenTerminado = "examine ended";
 inline constexpr std::string_view PuzleResuelto = "puzzle solved";
 inline constexpr std::string_view SalidaUsada = "exit used";
+// The pool level: its spots, boards, stones, cover, vents and second exit door.
+inline constexpr std::string_view PuntoResuelto = "spot solved";
+inline constexpr std::string_view PuertaNeskContada = "second exit counted";
+inline constexpr std::string_view PuertaNeskDesbloqueada = "second exit unlocked";
+inline constexpr std::string_view PuertaNeskAbierta = "second exit opened";
+inline constexpr std::string_view TrozoColocado = "piece laid";
+inline constexpr std::string_view TableroCompleto = "board complete";
+inline constexpr std::string_view PiedraEmpujada = "stone pushed";
+inline constexpr std::string_view PiedraColocada = "stone done";
+inline constexpr std::string_view CubiertaAbierta = "pool cover opened";
+inline constexpr std::string_view RejillaEmpujada = "grate pushed";
+inline constexpr std::string_view RejillaCaida = "grate fell";
+inline constexpr std::string_view ConductoCruzado = "vent crossed";
+inline constexpr std::string_view PantallaEscapeFinal = "final escape screen";
 
 // Records `evento` for `objeto` (its name; empty for none) at the current unscaled time.
 void Registrar(std::string_view evento, const engine::SceneObject* objeto);
