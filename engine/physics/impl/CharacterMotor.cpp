@@ -304,6 +304,20 @@ int PhysicsSystem::moveController(CharacterController& cc, const Vec3& motion) {
     flags = kCollidedNone;
     passHits.clear();
     end = attempt(0, pos, flags, passHits, steep);
+  } else if (stepUp > 0 && (flags & kCollidedSides)) {
+    // The step lifts the capsule by up to stepOffset before it moves sideways, which can put its head
+    // into a lintel or a beam that it clears standing on the floor (a 2.2 m doorway for a 2 m capsule
+    // with a 0.3 m step). Keep the move without the step when that one goes further along the floor.
+    int flatFlags = kCollidedNone;
+    std::vector<ControllerHit> flatHits;
+    bool flatSteep = false;
+    const btVector3 flat = attempt(0, pos, flatFlags, flatHits, flatSteep);
+    auto along = [&pos](const btVector3& to) { return btVector3(to.x() - pos.x(), 0, to.z() - pos.z()).length2(); };
+    if (along(flat) > along(end) + 1e-8f) {
+      end = flat;
+      flags = flatFlags;
+      passHits = std::move(flatHits);
+    }
   }
   const std::vector<ControllerHit> hits = std::move(passHits);
 

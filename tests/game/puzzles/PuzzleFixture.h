@@ -16,7 +16,7 @@
 #include "tests/game/interaction/ItemsFixture.h"
 
 class PuzzleTest : public ItemsTest {
- protected:
+ public:
   PuzzleTest() { montar(); }
 
   // Loads the room afresh (a scene reload within the same run) and adds the exit door again.
@@ -46,9 +46,26 @@ class PuzzleTest : public ItemsTest {
     o.addComponent<engine::RigidBody>().isKinematic = true;
     return o.addComponent<T>();
   }
+  // A carryable item of class T named `nombre` (its `Nombre` too) lying at `en`, after its first frame.
+  template <class T>
+  T& nuevo(const std::string& nombre, engine::Vec3 en = {3, 0.5f, -3}) {
+    engine::SceneObject& o = make(nombre);
+    o.transform().setPosition(en);
+    o.addComponent<engine::BoxCollider>().size = engine::Vec3(0.2f);
+    o.addComponent<engine::RigidBody>().isKinematic = true;
+    T& t = o.addComponent<T>();
+    t.Nombre = nombre;
+    step();
+    return t;
+  }
   // Takes `i` into the hand, as a tap on it does.
   void tomar(IT_Recogible& i) {
     i.Interaccionar(Accion::Recoger, false);
+    step();
+  }
+  // The hand action on `objeto` as the pick-up key sends it (the press alone), and the frame after.
+  void pulsar(IT_Interactivo& objeto) {
+    objeto.Interaccionar(Accion::Recoger, false);
     step();
   }
   // The hand action on `i`, pressed and released.
@@ -66,10 +83,11 @@ class PuzzleTest : public ItemsTest {
   }
   int resueltos() const { return puerta->puzles_Desbloqueados; }
   static int veces(std::string_view evento) { return static_cast<int>(eventos(evento).size()); }
-  bool suena(const std::string& clip) {
-    for (const Sonando& s : sonando())
-      if (s.clip == clip) return true;
-    return false;
+  // How many pooled sources play `clip`.
+  static int suena(const std::string& clip) {
+    int n = 0;
+    for (const Sonando& s : sonando()) n += s.clip == clip;
+    return n;
   }
 
   PZ_Puerta_Final* puerta = nullptr;
