@@ -305,6 +305,20 @@ int PhysicsSystem::moveController(CharacterController& cc, const Vec3& motion) {
     passHits.clear();
     end = attempt(0, pos, flags, passHits, steep);
   }
+  if (stepUp > 0 && !steep && (flags & kCollidedSides)) {
+    // The step up can lift the capsule into an overhang that it passes under at its own height (the
+    // lintel of a doorway barely taller than the capsule): move without the step when that goes farther.
+    int flatFlags = kCollidedNone;
+    std::vector<ControllerHit> flatHits;
+    bool flatSteep = false;
+    const btVector3 flat = attempt(0, pos, flatFlags, flatHits, flatSteep);
+    auto horizontal = [&](const btVector3& e) { return btVector3(e.x() - pos.x(), 0, e.z() - pos.z()).length(); };
+    if (horizontal(flat) > horizontal(end) + 1e-4f) {
+      end = flat;
+      flags = flatFlags;
+      passHits = std::move(flatHits);
+    }
+  }
   const std::vector<ControllerHit> hits = std::move(passHits);
 
   const Vec3 before = cc.position_;

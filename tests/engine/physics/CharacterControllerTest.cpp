@@ -162,6 +162,23 @@ TEST_F(ControllerTest, CrouchKeepsTheBottomPlantedAndPassesUnderALowCeiling) {
   EXPECT_NEAR(cc.transform().position().y, kStand, 0.02f);
 }
 
+TEST_F(ControllerTest, WalksThroughADoorwayLowerThanItsHeightPlusTheStepOffset) {
+  // A 2.2 m doorway in a wall: the 2 m capsule (2.16 m with its skin) fits under the lintel, but not
+  // once lifted by its 0.3 m step.
+  floor(0);
+  box("Pared izquierda", {3, 1.5f, -1.7f}, {0.2f, 3, 2});
+  box("Pared derecha", {3, 1.5f, 1.7f}, {0.2f, 3, 2});
+  box("Dintel", {3, 2.6f, 0}, {0.2f, 0.8f, 1.4f});  // underside at 2.2
+  auto& cc = player({0, kStand, 0});
+  walk(cc, {0.05f, -0.05f, 0}, 120);
+  EXPECT_GT(cc.transform().position().x, 5) << "through the doorway";
+  EXPECT_NEAR(cc.transform().position().y, kStand, 0.02f);
+  // A real step still climbs.
+  box("Escalon", {8, 0.1f, 0}, {2, 0.2f, 4});
+  walk(cc, {0.05f, -0.05f, 0}, 60);
+  EXPECT_NEAR(cc.transform().position().y, kStand + 0.2f, 0.03f);
+}
+
 TEST_F(ControllerTest, AnOverlapFromAResizeIsResolvedOnTheNextMove) {
   floor(0);
   box("Wall", {1.5f, 1.5f, 0}, {1, 3, 10});  // face at x = 1
