@@ -4,8 +4,6 @@
 // the player stands, what the view ray names), and it records every event it sends with its time, so
 // that a run can be kept as an input script and played again by the executable.
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -21,6 +19,7 @@
 #include "engine/navigation/NavPath.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/interaction/IT_Interactivo.h"
 #include "game/player/JG_Jugador.h"
@@ -50,12 +49,30 @@ class Piloto {
     return true;
   }
 
+  // With touch controls the pilot walks with the on-screen stick, looks with the look pad and uses the
+  // on-screen buttons where it would press keys.
+  void tactil(bool si) { tactil_ = si; }
+
   // ---- the events, sent and recorded
   void tecla(const std::string& nombre, bool abajo) {
+    if (tactil_) {
+      teclaTactil(nombre, abajo);
+      return;
+    }
     enviar(engine::InputEvent::keyEvent(engine::keyFromName(nombre), abajo),
            "\"key\": \"" + nombre + "\", \"down\": " + (abajo ? "true" : "false"));
   }
   void pulsar(const std::string& nombre) {
+    if (tactil_) {
+      engine::SceneObject* b = botonDe(nombre);
+      if (!b) return;
+      // A dark button takes no taps: wait for it to light (the hand lights a frame after the view).
+      const engine::Image* imagen = b->getComponent<engine::Image>();
+      hasta([&] { return imagen && imagen->enabled(); }, 0.5);
+      frame();
+      tocar(*b);
+      return;
+    }
     tecla(nombre, true);
     frame();
     tecla(nombre, false);
@@ -63,6 +80,10 @@ class Piloto {
   }
   void raton(float dx, float dy) {
     if (dx == 0 && dy == 0) return;
+    if (tactil_) {
+      arrastrarMirada(dx, dy);
+      return;
+    }
     engine::InputEvent e;
     e.kind = engine::InputEvent::Kind::MouseDelta;
     e.delta = {dx, dy};
@@ -104,6 +125,71 @@ class Piloto {
     frame();
     dedo("up", 1, en);
     frame();
+  }
+
+  // ---- touch controls
+  engine::SceneObject* hud(const std::string& ruta) {
+    engine::SceneObject* raiz = world().find("HUD");
+    engine::Transform* t = raiz ? raiz->transform().find(ruta) : nullptr;
+    return t ? &t->object() : nullptr;
+  }
+  static engine::Vec2 centro(const engine::SceneObject& widget) {
+    const engine::RectTransform* r = widget.getComponent<engine::RectTransform>();
+    if (!r) return {640, 360};
+    engine::Vec3 c[4];
+    r->worldCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  }
+  // The on-screen button a key stands for.
+  engine::SceneObject* botonDe(const std::string& tecla) {
+    if (tecla == "F") return hud("Barra/BotonMano");
+    if (tecla == "Space") return hud("Barra/BotonBajarGancho");
+    if (tecla == "Z") return hud("Barra/BotonSalir");
+    if (tecla == "I") return hud("Barra/BotonMoverArriba");
+    if (tecla == "K") return hud("Barra/BotonMoverAbajo");
+    if (tecla == "J") return hud("Barra/BotonMoverIzquierda");
+    if (tecla == "L") return hud("Barra/BotonMoverDerecha");
+    return nullptr;
+  }
+  void teclaTactil(const std::string& nombre, bool abajo) {
+    if (nombre == "W" || nombre == "S") {
+      engine::SceneObject* stick = hud("ControlesTactiles/Joystick");
+      if (!stick) return;
+      const engine::Vec2 c = centro(*stick);
+      if (abajo) {
+        dedo("down", kDedoStick, c);
+        frame();
+        dedo("move", kDedoStick, c + engine::Vec2(0, nombre == "W" ? 60.0f : -60.0f));
+      } else {
+        dedo("up", kDedoStick, c);
+      }
+      return;
+    }
+    engine::SceneObject* b = botonDe(nombre);
+    if (!b) return;
+    dedo(abajo ? "down" : "up", kDedoBoton, centro(*b));
+  }
+  // A finger on the look pad, moved by (dx, dy) pixels this frame; lifted and put back when it nears
+  // the pad's edge.
+  void arrastrarMirada(float dx, float dy) {
+    const engine::Vec2 origen(980, 470);
+    if (!dedoMirada_ || glm::length(posMirada_ - origen) > 220) {
+      if (dedoMirada_) {
+        dedo("up", kDedoMirada, posMirada_);
+        frame();
+      }
+      dedo("down", kDedoMirada, origen);
+      frame();
+      posMirada_ = origen;
+      dedoMirada_ = true;
+    }
+    posMirada_ += engine::Vec2(dx, dy);
+    dedo("move", kDedoMirada, posMirada_);
+  }
+  void soltarMirada() {
+    if (!dedoMirada_) return;
+    dedo("up", kDedoMirada, posMirada_);
+    dedoMirada_ = false;
   }
 
   // ---- the player
@@ -156,7 +242,6 @@ class Piloto {
         ultimo = p;
         progreso = ahora();
       } else if (ahora() - progreso > 1.2) {
-        if (std::getenv("PILOTO_DBG")) std::cout << "DBG stuck at " << p.x << " " << p.z << " to " << destino.x << " " << destino.z << "\n";
         if (avanzando) tecla("W", false);
         avanzando = false;
         tecla("S", true);
@@ -243,6 +328,10 @@ class Piloto {
     eventos_.push_back("{\"t\": " + t.str() + ", " + campos + "}");
   }
 
+  static constexpr int kDedoBoton = 1, kDedoStick = 2, kDedoMirada = 3;
   SceneRun& run_;
   std::vector<std::string> eventos_;
+  bool tactil_ = false;
+  bool dedoMirada_ = false;
+  engine::Vec2 posMirada_{0};
 };

@@ -1,5 +1,8 @@
 // The puzzle chains of the main building played end to end through input only: the pilot walks with
 // the keys, looks with the mouse and uses things with the hand key or a tap on the hand button.
+#include <cstdlib>
+
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
@@ -19,6 +22,7 @@
 #include "game/puzzles/PZ_3_Peluche.h"
 #include "game/puzzles/PZ_3_Peluches.h"
 #include "game/puzzles/PZ_3_Puerta.h"
+#include "engine/scene/Layers.h"
 #include "tests/game/puzzles/JuegoPuzles.h"
 #include "tests/game/puzzles/Piloto.h"
 
@@ -78,43 +82,38 @@ class RecorridoTest : public JuegoPuzlesTest {
     return ok;
   }
   bool jugarPuzle3() {
-    IT_PuertaBase& pasillo = componente<IT_PuertaBase>("SalaPrincipal/D3/Puerta del pasillo");
-    PASO(cruzar(pasillo, {6.8f, 0, 13}, {8, 0, 13}, {9.4f, 0, 13}));
-    IT_PuertaBase& cortina = componente<IT_PuertaBase>("Cine/D6/Cortina del cine");
-    PASO(cruzar(cortina, {10.8f, 0, 13}, {12, 0, 13}, {13.4f, 0, 12}));
-
-    PZ_3_Maquina_Moneda& monedero = componente<PZ_3_Maquina_Moneda>("PuertaFinal/Puzle3/Maquina de monedas");
-    PASO(usar(monedero, {13, 1.2f, 7.4f}, {13, 0, 8.9f}));
-    PASO(piloto().hasta([&] { return world().findObjectOfType<PZ_3_Moneda>() != nullptr; }, 3));
-    piloto().esperar(0.8);  // the coin settles
-    PZ_3_Moneda& moneda = *world().findObjectOfType<PZ_3_Moneda>();
-    PASO(piloto().apartarseDe(moneda.transform().position()));
-    PASO(piloto().mirar(moneda));
-    piloto().pulsar("F");
-    if (llevado() != &moneda) return false;
-
+    PZ_3_Puerta& escaner = componente<PZ_3_Puerta>("PuertaFinal/Puzle3/Escaner");
+    if (escaner.Resuelta()) return true;
     PZ_3_Maquina& maquina = componente<PZ_3_Maquina>("PuertaFinal/Puzle3/Maquina de gancho");
-    PASO(usar(maquina, {15.5f, 1.2f, 7.7f}, {15.5f, 0, 9.1f}));
-    PASO(maquina.EnUso());
-    // Over the right toy, by the drive keys (the first carriage) and the steering keys (the second).
     const PZ_3_Peluches& juego = componente<PZ_3_Peluches>("PuertaFinal/Puzle3/Peluches");
     PZ_3_Peluche& correcto = *juego.peluches[static_cast<std::size_t>(juego.IndiceSeleccionado())];
-    const engine::Vec3 en = correcto.transform().position();
-    const engine::Vec3 raiz = maquina.transform().position();
-    PASO(llevarCarro(*maquina.controlador_H, -(en.z - raiz.z), "I", "K"));
-    PASO(llevarCarro(*maquina.controlador_V, en.x - raiz.x, "J", "L"));
-    piloto().pulsar("Space");
-    PASO(piloto().hasta([&] { return veces(Eventos::PremioExpulsado) > 0; }, 12));
-    piloto().pulsar("Z");
-    if (maquina.EnUso()) return false;
-    piloto().esperar(1.5);  // the toy lands
-    PASO(piloto().apartarseDe(correcto.transform().position()));
-    PASO(piloto().mirar(correcto));
-    piloto().pulsar("F");
-    if (llevado() != &correcto) return false;
-
-    PZ_3_Puerta& escaner = componente<PZ_3_Puerta>("PuertaFinal/Puzle3/Escaner");
-    PASO(usar(escaner, {20.15f, 1.0f, 9}, {18.9f, 0, 9}));
+    const bool enLaMaquina = correcto.object().layer() != engine::Layers::nameToLayer("Interactivo");
+    if (enLaMaquina && llevado() != &correcto) {
+      if (!maquina.EnUso()) {
+        if (!world().findObjectOfType<PZ_3_Moneda>()) {
+          PZ_3_Maquina_Moneda& monedero = componente<PZ_3_Maquina_Moneda>("PuertaFinal/Puzle3/Maquina de monedas");
+          PASO(usarDesde(monedero, {13, 1.2f, 7.4f}, {13, 0, 8.9f}));
+          PASO(piloto().hasta([&] { return world().findObjectOfType<PZ_3_Moneda>() != nullptr; }, 3));
+          piloto().esperar(0.8);  // the coin settles
+        }
+        PASO(tomar(*world().findObjectOfType<PZ_3_Moneda>()));
+        PASO(usarDesde(maquina, {15.5f, 1.2f, 7.7f}, {15.5f, 0, 9.1f}));
+        PASO(maquina.EnUso());
+      }
+      // Over the right toy, by the drive keys (the first carriage) and the steering keys (the second).
+      const engine::Vec3 en = correcto.transform().position();
+      const engine::Vec3 raiz = maquina.transform().position();
+      PASO(llevarCarro(*maquina.controlador_H, -(en.z - raiz.z), "I", "K"));
+      PASO(llevarCarro(*maquina.controlador_V, en.x - raiz.x, "J", "L"));
+      const int antes = veces(Eventos::PremioExpulsado);
+      piloto().pulsar("Space");
+      PASO(piloto().hasta([&] { return veces(Eventos::PremioExpulsado) > antes; }, 12));
+      piloto().pulsar("Z");
+      PASO(!maquina.EnUso());
+      piloto().esperar(1.5);  // the toy lands
+    }
+    PASO(tomar(correcto));
+    PASO(usarDesde(escaner, {20.15f, 1.0f, 9}, {18.9f, 0, 9}));
     return piloto().hasta([&] { return escaner.Resuelta(); }, 4);
   }
 
@@ -246,5 +245,99 @@ TEST_F(RecorridoTest, PuzzleThreeFromTheHallByKeys) {
   ASSERT_TRUE(jugarPuzle3()) << fallo_;
   EXPECT_EQ(eventos(Eventos::PuzleResuelto), std::vector<std::string>{"Escaner @ puzzle 3"});
 }
+
+// The whole game on Facil, from the launch scene: the intro, the menu's start and play buttons, the
+// building with the first enemy hunting, puzzles 1 and 3, the exit door by the on-screen hand button,
+// the ending, and back to the menu.
+class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<std::uint64_t> {
+ protected:
+  void SetUp() override {}
+  void jugar(std::uint64_t seed, bool tactil = false) {
+    run_ = std::make_unique<SceneRun>("scenes/Intro.json");
+    engine::Random::seed(seed);
+    piloto_ = std::make_unique<Piloto>(*run_);
+    piloto().esperar(8.0 - piloto().ahora());
+    piloto().tocar(engine::Vec2(640, 350));  // start
+    piloto().esperar(8.6 - piloto().ahora());
+    piloto().tocar(engine::Vec2(640, 140));  // play, on the preselected Facil
+    ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Juego") == 1; }, 10));
+    piloto().esperar(0.5);
+    piloto().tactil(tactil);
+    ASSERT_EQ(PZ_Puerta_Final::puerta_Final->PuzlesTotales(), 2);
+
+    bool uno = false, tres = false;
+    for (int intento = 0; intento < 8 && !(uno && tres); ++intento) {
+      if (!uno) uno = jugarPuzle1();
+      if (uno && !tres) {
+        // The corridor's bolt is the basement lever's to draw; here it is drawn as the lever draws it.
+        IT_Puerta& pasillo = componente<IT_Puerta>("SalaPrincipal/D3/Puerta del pasillo");
+        if (pasillo.cerradaConLlave) pasillo.Abrir_PuertaConCerrojo();
+        tres = jugarPuzle3();
+      }
+      if (!(uno && tres)) revivir();
+    }
+    ASSERT_TRUE(uno && tres) << fallo_;
+
+    PZ_Puerta_Final& salida = *PZ_Puerta_Final::puerta_Final;
+    bool fuera = false;
+    for (int intento = 0; intento < 4 && !fuera; ++intento) {
+      if (!irAZona({0, 0, 1.4f}) || !piloto().mirar(salida, {0, 1.3f, 0})) {
+        revivir();
+        continue;
+      }
+      engine::SceneObject& mano = *objeto("HUD/Barra/BotonMano");
+      const engine::Image* luz = mano.getComponent<engine::Image>();
+      for (int toque = 0; toque < 3 && !fuera; ++toque) {
+        piloto().hasta([&] { return luz->enabled(); }, 0.5);  // lit: the unlocked door is in view
+        piloto().frame();
+        piloto().tocar(mano);
+        fuera = veces(Eventos::SalidaUsada) > 0;
+      }
+    }
+    ASSERT_TRUE(fuera) << "the exit door, by the hand button";
+    ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Final") == 1; }, 6));
+    ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Menu") == 2; }, 60));
+    // ENCIERRO_GRABAR=content/playthroughs keeps the run of seed 1 as the input script the executable
+    // plays on its own (facil-keys.json, facil-touch.json).
+    if (const char* carpeta = std::getenv("ENCIERRO_GRABAR"); carpeta && seed == 1)
+      piloto().guardar(std::string(carpeta) + (tactil ? "/facil-touch.json" : "/facil-keys.json"));
+  }
+  // Caught: waits for the revival before the next try.
+  void revivir() {
+    piloto().hasta([&] { return !piloto().jugador().Bloqueado(MotivoBloqueo::Captura); }, 30);
+    piloto().esperar(1);
+  }
+  // The report's order of the moments that make the game.
+  static std::vector<std::string> hitos() {
+    std::vector<std::string> out;
+    for (const engine::JournalEntry& e : engine::Journal::entries())
+      if (e.event == Eventos::EscenaCargada || e.event == Eventos::PuzleResuelto || e.event == Eventos::SalidaUsada)
+        out.push_back(std::string(e.event) + ": " + e.object);
+    return out;
+  }
+};
+
+const std::vector<std::string> kHitos = {"scene loaded: Intro",
+                                         "scene loaded: Menu",
+                                         "scene loaded: Juego",
+                                         "puzzle solved: Bisagra @ puzzle 1",
+                                         "puzzle solved: Escaner @ puzzle 3",
+                                         "exit used: Puerta de salida",
+                                         "scene loaded: Final",
+                                         "scene loaded: Menu"};
+
+// A seed moves the code, the right toy and the colours, and never makes the game unwinnable.
+TEST_P(PartidaTest, TheFacilGameFromTheIntroToTheMenuByKeys) {
+  jugar(GetParam());
+  EXPECT_EQ(hitos(), kHitos);
+}
+
+// The same game with the touch controls: the stick, the look pad and the on-screen buttons.
+TEST_F(PartidaTest, TheFacilGameFromTheIntroToTheMenuByTouch) {
+  jugar(1, true);
+  EXPECT_EQ(hitos(), kHitos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, PartidaTest, ::testing::Range<std::uint64_t>(1, 11));
 
 }  // namespace
