@@ -13,6 +13,7 @@
 #include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/core/Sonidos.h"
+#include "game/enemies/EN_EnemigoOrl.h"
 #include "game/player/JG_Jugador.h"
 
 static const engine::ComponentClass<PZ_Puerta_Final> registration("PZ_Puerta_Final", [](auto& c) {
@@ -116,7 +117,11 @@ void PZ_Puerta_Final::Abrir_Puerta() { startRoutine(FinalDoorEnding()); }
 engine::Routine PZ_Puerta_Final::FinalDoorEnding() {
   Eventos::Registrar(Eventos::SalidaUsada, &object());
   activar(enemigo.get(), false);
-  activar(enemigoOrl.get(), false);
+  // The second enemy is not in every scene; when the scene names none, the one in play is found.
+  engine::SceneObject* orl = enemigoOrl.get();
+  if (!orl)
+    if (EN_EnemigoOrl* e = world().findObjectOfType<EN_EnemigoOrl>()) orl = &e->object();
+  activar(orl, false);
   if (JG_Jugador* j = jugador.get()) j->BloquearMovimiento();
   activar(fondoNegro.get(), true);
   if (audioTotal) audioTotal->audioMixer().setFloat(kParametroVolumen, kVolumenSilencio);

@@ -253,8 +253,8 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<s
  protected:
   void SetUp() override {}
   void jugar(std::uint64_t seed, bool tactil = false) {
-    run_ = std::make_unique<SceneRun>("scenes/Intro.json");
-    engine::Random::seed(seed);
+    run_ = std::make_unique<SceneRun>("scenes/Intro.json");  // seeded 1, as the executable's runs are
+    if (seed != 1) engine::Random::seed(seed);
     piloto_ = std::make_unique<Piloto>(*run_);
     piloto().esperar(8.0 - piloto().ahora());
     piloto().tocar(engine::Vec2(640, 350));  // start
