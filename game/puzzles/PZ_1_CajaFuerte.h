@@ -17,10 +17,10 @@ class PZ_1_CajaFuerte : public IT_Interactivo {
   static constexpr float kVolumen = 0.3f;
   inline static const std::string kPista = "Necesito la combinación de la caja fuerte.";
 
-  engine::Ref<engine::SceneObject> caja;              // the safe's door, turned about its local y
-  engine::Ref<engine::SceneObject> botonDeDiamante;   // the diamond inside, inactive until the safe opens
-  float _grados = 0;                                  // the local y angle the door turns toward
-  float velocidadGiro = 2;                            // the interpolation rate of the turn
+  engine::Ref<engine::SceneObject> caja;             // the safe's door, turned about its local y
+  engine::Ref<engine::SceneObject> botonDeDiamante;  // the diamond inside, inactive until the safe opens
+  float _grados = 0;                                 // the local y angle the door turns toward
+  float velocidadGiro = 2;                           // the interpolation rate of the turn
 
   bool Abierta() const { return abierta; }
 

@@ -15,8 +15,8 @@ class PZ_1_Celular;
 
 class PZ_1_Telefono : public EN_ObjetoEnemigo {
  public:
-  static constexpr float kEsperaRuido = 1;       // seconds of ringing before the enemy hears it
-  static constexpr float kEsperaRotura = 0.4f;   // seconds from the contact to the smash
+  static constexpr float kEsperaRuido = 1;      // seconds of ringing before the enemy hears it
+  static constexpr float kEsperaRotura = 0.4f;  // seconds from the contact to the smash
   static constexpr float kDuracionParticulas = 3;
 
   engine::Ref<engine::SceneObject> telefonoSano;

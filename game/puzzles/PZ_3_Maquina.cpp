@@ -72,16 +72,27 @@ void PZ_3_Maquina::Interaccionar(Accion accion, bool seSolto) {
   switch (accion) {
     // The keyboard has no up and down keys of its own: its drive keys steer the first carriage.
     case Accion::MoverArriba:
-    case Accion::Acelerar: direccionH = p; break;
+    case Accion::Acelerar:
+      direccionH = p;
+      break;
     case Accion::MoverAbajo:
-    case Accion::Frenar: direccionH = -p; break;
-    case Accion::MoverIzquierda: direccionV = p; break;
-    case Accion::MoverDerecha: direccionV = -p; break;
+    case Accion::Frenar:
+      direccionH = -p;
+      break;
+    case Accion::MoverIzquierda:
+      direccionV = p;
+      break;
+    case Accion::MoverDerecha:
+      direccionV = -p;
+      break;
     case Accion::BajarGancho:
       if (!seSolto) UsarGancho();
       break;
-    case Accion::SinFlechas: sonidoInicioReproducido = false; break;
-    default: break;
+    case Accion::SinFlechas:
+      sonidoInicioReproducido = false;
+      break;
+    default:
+      break;
   }
 }
 

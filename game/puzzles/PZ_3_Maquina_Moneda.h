@@ -28,8 +28,8 @@ class PZ_3_Maquina_Moneda : public IT_Interactivo {
   engine::Routine LanzarMoneda();
 
   engine::Vec3 desplazamientoMoneda{0, -0.16f, -0.75f};  // where the coin appears, in local coordinates
-  float velocidadMoneda = 2;                              // along the machine's down direction
-  float magnitudVibracion = 0.75f;                        // degrees per axis of one shake step
+  float velocidadMoneda = 2;                             // along the machine's down direction
+  float magnitudVibracion = 0.75f;                       // degrees per axis of one shake step
   bool lanzando = false;
   engine::RoutineHandle rutinaMoneda;
 };

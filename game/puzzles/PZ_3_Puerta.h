@@ -25,10 +25,10 @@ class PZ_3_Peluches;
 class PZ_3_Puerta : public IT_Interactivo {
  public:
   static constexpr std::int32_t kNumeroPuzle = 3;
-  static constexpr float kDistanciaTapa = 2;       // the lid opens for a player nearer than this
-  static constexpr float kDuracionEscaneo = 3;     // seconds a toy turns in the scanner
-  static constexpr float kGiroEscaneo = 30;        // degrees per second of the seat
-  static constexpr float kGiroResuelta = -110;     // degrees per second of the light once solved
+  static constexpr float kDistanciaTapa = 2;    // the lid opens for a player nearer than this
+  static constexpr float kDuracionEscaneo = 3;  // seconds a toy turns in the scanner
+  static constexpr float kGiroEscaneo = 30;     // degrees per second of the seat
+  static constexpr float kGiroResuelta = -110;  // degrees per second of the light once solved
   static constexpr float kColorSeleccionado = 0.5f;
   static constexpr float kColorOtro = 0.35f;
   static constexpr std::size_t kIndiceColorResuelta = 2;

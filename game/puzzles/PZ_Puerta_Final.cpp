@@ -48,12 +48,18 @@ void PZ_Puerta_Final::awake() {
 std::int32_t PZ_Puerta_Final::PuzlesPorDificultad(std::optional<std::int32_t> dificultad) {
   if (!dificultad) return 2;
   switch (*dificultad) {
-    case 0: return 5;  // Extremo
-    case 1: return 4;  // Dificil
-    case 2: return 3;  // Normal
-    case 3: return 2;  // Facil
-    case 4: return 5;  // Fantasma
-    default: return 2;
+    case 0:
+      return 5;  // Extremo
+    case 1:
+      return 4;  // Dificil
+    case 2:
+      return 3;  // Normal
+    case 3:
+      return 2;  // Facil
+    case 4:
+      return 5;  // Fantasma
+    default:
+      return 2;
   }
 }
 
@@ -127,8 +133,9 @@ engine::Routine PZ_Puerta_Final::FinalDoorEnding() {
   if (audioTotal) audioTotal->audioMixer().setFloat(kParametroVolumen, kVolumenSilencio);
   // Played at the door by temporary sources outside the silenced mixer.
   const Sonidos* banco = Sonidos::sonidos.get();
-  if (banco) engine::AudioSource::playClipAtPoint(banco->puerta_abriendose_y_rechinando, transform().position(),
-                                                  kVolumenChirrido);
+  if (banco)
+    engine::AudioSource::playClipAtPoint(banco->puerta_abriendose_y_rechinando, transform().position(),
+                                         kVolumenChirrido);
   co_await engine::Wait(kEsperaSegundo);
   banco = Sonidos::sonidos.get();
   if (banco) engine::AudioSource::playClipAtPoint(banco->estas_muerto, transform().position(), kVolumenSegundo);

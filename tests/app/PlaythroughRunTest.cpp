@@ -43,10 +43,10 @@ TEST_P(PlaythroughRun, TheRecordedGameEndsThroughTheExitDoorAndTheEnding) {
     if (ev == "scene loaded" || ev == "puzzle solved" || ev == "exit used")
       hitos.push_back(ev + ": " + e["object"].get<std::string>());
   }
-  EXPECT_EQ(hitos, (std::vector<std::string>{"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego",
-                                             "puzzle solved: Bisagra @ puzzle 1",
-                                             "puzzle solved: Escaner @ puzzle 3", "exit used: Puerta de salida",
-                                             "scene loaded: Final", "scene loaded: Menu"}));
+  EXPECT_EQ(hitos,
+            (std::vector<std::string>{"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego",
+                                      "puzzle solved: Bisagra @ puzzle 1", "puzzle solved: Escaner @ puzzle 3",
+                                      "exit used: Puerta de salida", "scene loaded: Final", "scene loaded: Menu"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Facil, PlaythroughRun, ::testing::Values("facil-keys.json", "facil-touch.json"),

@@ -93,7 +93,7 @@ class Piloto {
   }
   void dedo(const char* que, int id, engine::Vec2 en) {
     engine::InputEvent e;
-    e.kind = std::string(que) == "down" ? engine::InputEvent::Kind::TouchDown
+    e.kind = std::string(que) == "down"   ? engine::InputEvent::Kind::TouchDown
              : std::string(que) == "move" ? engine::InputEvent::Kind::TouchMove
                                           : engine::InputEvent::Kind::TouchUp;
     e.fingerId = id;
@@ -314,7 +314,8 @@ class Piloto {
   // The recorded events as an input script.
   std::string script() const {
     std::string s = "{\"events\": [\n";
-    for (std::size_t i = 0; i < eventos_.size(); ++i) s += "  " + eventos_[i] + (i + 1 < eventos_.size() ? ",\n" : "\n");
+    for (std::size_t i = 0; i < eventos_.size(); ++i)
+      s += "  " + eventos_[i] + (i + 1 < eventos_.size() ? ",\n" : "\n");
     return s + "]}\n";
   }
   void guardar(const std::string& ruta) const { std::ofstream(ruta) << script(); }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/interaction/IT_Cartera.h"
@@ -15,7 +16,6 @@
 #include "game/puzzles/PZ_1_Puerta.h"
 #include "game/puzzles/PZ_1_Telefono.h"
 #include "game/puzzles/PZ_Puerta_Final.h"
-#include "engine/ui/Text.h"
 #include "tests/game/puzzles/JuegoPuzles.h"
 
 namespace {

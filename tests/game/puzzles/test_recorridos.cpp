@@ -3,26 +3,26 @@
 #include <cstdlib>
 
 #include "engine/core/Random.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Image.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_Vision.h"
 #include "game/interaction/IT_Cartera.h"
+#include "game/interaction/IT_Puerta.h"
+#include "game/interaction/IT_PuertaBase.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/puzzles/PZ_1_BotonDiamante.h"
 #include "game/puzzles/PZ_1_CajaFuerte.h"
 #include "game/puzzles/PZ_1_Codigo.h"
 #include "game/puzzles/PZ_1_Puerta.h"
-#include "game/puzzles/PZ_Puerta_Final.h"
-#include "game/interaction/IT_Puerta.h"
-#include "game/interaction/IT_PuertaBase.h"
 #include "game/puzzles/PZ_3_Maquina.h"
 #include "game/puzzles/PZ_3_Maquina_Moneda.h"
 #include "game/puzzles/PZ_3_Moneda.h"
 #include "game/puzzles/PZ_3_Peluche.h"
 #include "game/puzzles/PZ_3_Peluches.h"
 #include "game/puzzles/PZ_3_Puerta.h"
-#include "engine/scene/Layers.h"
+#include "game/puzzles/PZ_Puerta_Final.h"
 #include "tests/game/puzzles/JuegoPuzles.h"
 #include "tests/game/puzzles/Piloto.h"
 
@@ -128,8 +128,10 @@ class RecorridoTest : public JuegoPuzlesTest {
     engine::Vec3 ladoA, medio, ladoB;
   };
   static const std::vector<Zona>& zonas() {
-    static const std::vector<Zona> z = {{"Vestibulo", -4, 0, 4, 6},      {"Sala", -8, 6, 8, 20},
-                                        {"Cocina", -20, 6, -8, 21.5f},  {"Pasillo", 8, 6, 12, 20},
+    static const std::vector<Zona> z = {{"Vestibulo", -4, 0, 4, 6},
+                                        {"Sala", -8, 6, 8, 20},
+                                        {"Cocina", -20, 6, -8, 21.5f},
+                                        {"Pasillo", 8, 6, 12, 20},
                                         {"Cine", 12, 6, 21.5f, 22}};
     return z;
   }
