@@ -14,6 +14,7 @@
 #include "game/interaction/IT_Recogible.h"
 #include "game/puzzles/PZ_1_BotonDiamante.h"
 #include "game/puzzles/PZ_1_CajaFuerte.h"
+#include "game/puzzles/PZ_1_Celular.h"
 #include "game/puzzles/PZ_1_Codigo.h"
 #include "game/puzzles/PZ_1_Puerta.h"
 #include "game/puzzles/PZ_3_Maquina.h"
@@ -238,6 +239,25 @@ TEST_F(RecorridoTest, PuzzleOneFromTheHallByKeys) {
   EXPECT_EQ(llevado(), nullptr) << "the diamond is used up";
   const std::vector<std::string> tomados = eventos(Eventos::Recogido);
   EXPECT_EQ(tomados, (std::vector<std::string>{"Combinacion", "Diamante"}));
+}
+
+// The lure by input: the mobile taken with the hand key and the call by its on-screen button; the
+// enemy comes up from the basement, smashes the house phone and walks on.
+TEST_F(RecorridoTest, TheMobilesCallButtonLuresTheEnemyToTheHousePhone) {
+  world().findObjectOfType<EN_Vision>()->Ignorar(EN_Vision::MotivoIgnorar::Depuracion, true);
+  PZ_1_Celular& celular = *world().findObjectOfType<PZ_1_Celular>(true);
+  ASSERT_TRUE(tomar(celular)) << fallo_;
+  engine::SceneObject& llamar = *objeto("HUD/Barra/BotonLlamar");
+  ASSERT_TRUE(piloto().hasta([&] { return llamar.getComponent<engine::Image>()->enabled(); }, 1));
+  piloto().tocar(llamar);
+  EXPECT_EQ(veces(Eventos::TelefonoSonando), 1);
+  ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::TelefonoRoto) == 1; }, 60)) << "the enemy reaches the phone";
+  piloto().esperar(0.5);
+  EXPECT_FALSE(llamar.getComponent<engine::Image>()->enabled()) << "nothing more to call";
+  const EN_Enemigo& enemigo = *world().findObjectOfType<EN_Enemigo>();
+  EXPECT_EQ(enemigo.estadoActual, EN_Enemigo::EstadoEnemigo::Patrulla);
+  piloto().tocar(llamar);
+  EXPECT_EQ(veces(Eventos::TelefonoSonando), 1) << "a smashed phone never rings";
 }
 
 TEST_F(RecorridoTest, PuzzleThreeFromTheHallByKeys) {
