@@ -132,6 +132,9 @@ class TiledNavMesh {
   // makes every frame allocate nothing once warm. Main thread only, and neither is re-entered.
   mutable std::vector<dtPolyRef> nearestPolys_;
   mutable std::vector<float> straightVerts_;
+  // Where Detour writes the corridor it finds: sized to the longest corridor once, so that a search
+  // fills only what it finds instead of clearing the whole buffer every time.
+  mutable std::vector<dtPolyRef> searchPolys_;
 };
 
 }  // namespace engine::navimpl
