@@ -61,6 +61,8 @@ inline constexpr std::string_view PremioExpulsado = "prize ejected";
 inline constexpr std::string_view PelucheEscaneado = "toy scanned";
 inline constexpr std::string_view PelucheAceptado = "toy accepted";
 inline constexpr std::string_view PelucheRechazado = "toy rejected";
+// An enemy walked into an object on offer to it and used it ("Enemigo @ Telefono").
+inline constexpr std::string_view ObjetoUsadoPorEnemigo = "object used by enemy";
 
 // Records `evento` for `objeto` (its name; empty for none) at the current unscaled time.
 void Registrar(std::string_view evento, const engine::SceneObject* objeto);
