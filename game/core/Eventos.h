@@ -61,6 +61,14 @@ inline constexpr std::string_view PremioExpulsado = "prize ejected";
 inline constexpr std::string_view PelucheEscaneado = "toy scanned";
 inline constexpr std::string_view PelucheAceptado = "toy accepted";
 inline constexpr std::string_view PelucheRechazado = "toy rejected";
+// The apparitions: the ghost behind the player, the timed apparition and the visitor.
+inline constexpr std::string_view FantasmaAparece = "ghost shown";
+inline constexpr std::string_view FantasmaDesaparece = "ghost hidden";
+inline constexpr std::string_view AparicionMostrada = "apparition shown";
+inline constexpr std::string_view AparicionRespondida = "apparition answered";
+inline constexpr std::string_view VisitanteFrase = "visitor phrase";
+inline constexpr std::string_view VisitanteRespuesta = "visitor answer";
+inline constexpr std::string_view VisitanteSeVa = "visitor left";
 // An enemy walked into an object on offer to it and used it ("Enemigo @ Telefono").
 inline constexpr std::string_view ObjetoUsadoPorEnemigo = "object used by enemy";
 

@@ -23,6 +23,7 @@
 #include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
+#include "game/enemies/GauntherGhost.h"
 #include "game/player/JG_Jugador.h"
 #include "tests/support/EngineFixture.h"
 
@@ -50,6 +51,8 @@ struct Partida {
   };
 
   explicit Partida(const std::string& guion) {
+    // The ghost's scares are another story, told by its own runs: here only the enemy hunts.
+    for (GauntherGhost* g : c.world().findObjectsOfType<GauntherGhost>()) g->object().setActive(false);
     engine::Screen::setSize(1280, 720);
     ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);
     engine::Input::playScript(engine::InputScript::load(engine::Assets::path("tests/enemies/" + guion)));
