@@ -81,7 +81,9 @@ struct Partida {
     std::vector<std::string> v;
     for (const auto& e : engine::Journal::entries())
       for (std::string_view ev : eventos)
-        if (e.event == ev) v.push_back(e.event + ": " + e.object.substr(0, e.object.find(" @ ")));
+        if (e.event == ev)  // the enemy's states with the state, the rest without their points
+          v.push_back(e.event + ": " +
+                      (ev == Eventos::EstadoEnemigo ? e.object : e.object.substr(0, e.object.find(" @ "))));
     return v;
   }
   static const engine::JournalEntry* primero(std::string_view evento) {
@@ -116,13 +118,13 @@ TEST(JuegoEnemigoGuion, TheCupDroppedByTheWardrobeBringsTheEnemyPastThePlayerHid
   const Vec3 inicio = p.enemigo->transform().position();
   p.hasta(55);
 
-  // The cup fell after the patrol had begun (20 s), while the enemy was walking it.
-  // Whatever the seed put in the sideboard's drawer (seed 1: the cup).
+  // Whatever the seed put in the sideboard's drawer (seed 1: the cup) fell after the patrol had begun
+  // (20 s), while the enemy was walking it.
   const engine::JournalEntry* tomado = Partida::primero(Eventos::Recogido);
   ASSERT_NE(tomado, nullptr) << "nothing was picked up";
   const std::string cosa = tomado->object;
   const engine::JournalEntry* cae = Partida::primero(Eventos::Aterrizado);
-  ASSERT_NE(cae, nullptr) << "the cup never landed";
+  ASSERT_NE(cae, nullptr) << "it never landed";
   EXPECT_GT(cae->t, 20.0);
   EXPECT_TRUE(p.patrullabaAlCaer);
   const engine::JournalEntry* oido = Partida::primero(Eventos::RuidoOido);
@@ -150,9 +152,9 @@ TEST(JuegoEnemigoGuion, TheCupDroppedByTheWardrobeBringsTheEnemyPastThePlayerHid
                          Eventos::PuertaAbiertaPorEnemigo});
   ASSERT_GE(orden.size(), 7u);
   EXPECT_EQ(std::vector<std::string>(orden.begin(), orden.begin() + 7),
-            (std::vector<std::string>{"item landed: " + cosa, "noise heard: Enemigo", "enemy state: Enemigo",
-                                      "hidden: Armario", "door opened by enemy: Enemigo", "enemy state: Enemigo",
-                                      "enemy state: Enemigo"}));
+            (std::vector<std::string>{
+                "item landed: " + cosa, "noise heard: Enemigo", "enemy state: Enemigo @ Persecucion", "hidden: Armario",
+                "door opened by enemy: Enemigo", "enemy state: Enemigo @ Alerta", "enemy state: Enemigo @ Patrulla"}));
 
   // The player hid before it ever saw him, and it went by without seeing or catching him.
   const engine::JournalEntry* escondido = Partida::primero(Eventos::Escondido);
