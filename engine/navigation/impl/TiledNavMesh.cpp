@@ -234,9 +234,12 @@ bool TiledNavMesh::calculatePath(const Vec3& from, const Vec3& to, int areaMask,
   return status != NavPathStatus::Invalid;
 }
 
+std::uint64_t TiledNavMesh::searches_ = 0;
+
 NavPathStatus TiledNavMesh::findPath(dtPolyRef startRef, const Vec3& start, dtPolyRef endRef, const Vec3& end,
                                      const dtQueryFilter& filter, std::vector<dtPolyRef>& polys,
                                      std::vector<Vec3>& corners) const {
+  ++searches_;
   corners.clear();
   polys.clear();
   if (searchPolys_.size() != kMaxPathPolys) searchPolys_.resize(kMaxPathPolys);
