@@ -22,10 +22,10 @@ TEST(EnemyRun, TheCupDroppedByTheWardrobeBringsThePatrollingEnemyToWatchByTheHid
   char pattern[] = "/tmp/encierro-enemigo-XXXXXX";
   const std::string dir = mkdtemp(pattern);
   const std::string salida = dir + "/r.json";
-  // 38 s: the enemy has watched at the floor point for a second of its 5.5 s (and the ghost, which
-  // the building also holds, has not yet shown itself).
+  // 40 s: the enemy has watched at the floor point for about two of its 5.5 s (and the ghost, which the
+  // building also holds and which these runs leave alone, has not yet frightened the player to death).
   const std::string orden = std::string(ENCIERRO_EXECUTABLE) +
-                            " --headless --seed 1 --difficulty Normal --scene Juego --frames 2280 --input " +
+                            " --headless --seed 1 --difficulty Normal --scene Juego --frames 2400 --input " +
                             ENCIERRO_CONTENT_DIR + "/tests/enemies/Juego.escondite.input.json --report " + salida +
                             " --watch Enemigo 2>/dev/null";
   const int estado = std::system(orden.c_str());
