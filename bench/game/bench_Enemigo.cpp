@@ -2,13 +2,14 @@
 // catches him): its own frame (sight line, per-frame steps, the agent's destination) with the
 // allocations it makes, and the path and sight queries it makes each frame against the same queries
 // made straight on Detour and Bullet (results checked equal). Goals: the queries at most 1.1 times
-// the direct calls; no allocation per frame in steady state.
+// the direct calls; at most one path query and no allocation per frame in steady state.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -108,12 +109,15 @@ void BM_EnemigoPersiguiendo(benchmark::State& state) {
     p.enemigo->update();
   }
   const long antes = asignaciones.load();
+  const std::uint64_t caminosAntes = engine::navimpl::TiledNavMesh::searches();
   for (auto _ : state) {
     vision.CalcularVision();
     p.enemigo->update();
   }
-  state.counters["allocations/frame"] =
-      static_cast<double>(asignaciones.load() - antes) / static_cast<double>(state.iterations());
+  const auto porFrame = [&](double n) { return n / static_cast<double>(state.iterations()); };
+  state.counters["allocations/frame"] = porFrame(static_cast<double>(asignaciones.load() - antes));
+  state.counters["path queries/frame"] =
+      porFrame(static_cast<double>(engine::navimpl::TiledNavMesh::searches() - caminosAntes));
   if (!p.persigue()) state.SkipWithError("the chase ended during the measure");
 }
 BENCHMARK(BM_EnemigoPersiguiendo)->Unit(benchmark::kMicrosecond);

@@ -83,6 +83,8 @@ inline constexpr std::string_view RejillaEmpujada = "grate pushed";
 inline constexpr std::string_view RejillaCaida = "grate fell";
 inline constexpr std::string_view ConductoCruzado = "vent crossed";
 inline constexpr std::string_view PantallaEscapeFinal = "final escape screen";
+// An enemy walked into an object on offer to it and used it ("Enemigo @ Telefono").
+inline constexpr std::string_view ObjetoUsadoPorEnemigo = "object used by enemy";
 
 // The main building's puzzles 2, 4 and 5, the lever, the tapes, the wires and bolts, the drone.
 inline constexpr std::string_view EspejoSacudido = "mirror shaken";

@@ -466,6 +466,7 @@ void EN_Enemigo::onTriggerEnter(engine::Collider& other) {
   EN_ObjetoEnemigo* objeto = o.getComponent<EN_ObjetoEnemigo>();
   if (!objeto || !objeto->Disponible() || objeto->Utilizado()) return;
   startRoutine(Atacar_Sanamente_Corrutina());
+  Registrar(Eventos::ObjetoUsadoPorEnemigo, o.name());
   objeto->Interaccionar();
 }
 

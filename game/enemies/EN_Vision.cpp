@@ -51,7 +51,7 @@ bool EN_Vision::EnRangoDeVision() const {
   const JG_Jugador* j = jugador.get();
   if (!j) return false;
   const engine::Vec3 d = j->transform().position() - transform().position();
-  const float a = guinada(engine::math::lookRotation(d, {0, 1, 0}));
+  const float a = std::atan2(d.x, d.z) * engine::math::kRadToDeg;  // the heading toward the player
   const float propia = guinada(transform().rotation());
   float diferencia = std::fmod(a - propia + 540.0f, 360.0f) - 180.0f;  // on the circle, -180 to 180
   return std::abs(diferencia) <= gradosDeVision;
@@ -67,10 +67,13 @@ void EN_Vision::CalcularVision() {
   const engine::SceneObject* o = ojos.get();
   const engine::Camera* camara = j ? j->camaraJugador.get() : nullptr;
   if (!j || !o || !camara) return;
+  // Outside the cone nothing changes, whatever the sight line would meet, so the line is cast only
+  // inside it; a line that meets nothing changes nothing either.
+  if (!EnRangoDeVision()) return;
   engine::RaycastHit hit;
-  const bool choca = engine::Physics::linecast(o->transform().position(), camara->transform().position(), hit, layer,
-                                               engine::QueryTriggers::Ignore);
-  if (!EnRangoDeVision() || !choca) return;
+  if (!engine::Physics::linecast(o->transform().position(), camara->transform().position(), hit, layer,
+                                 engine::QueryTriggers::Ignore))
+    return;
 
   const engine::SceneObject* tocado = hit.object();
   if (tocado && tocado->compareTag(ES_Tags::Jugador) && !_perderDeVista && !IgnorandoJugador() && !j->Escondido) {

@@ -234,19 +234,20 @@ bool TiledNavMesh::calculatePath(const Vec3& from, const Vec3& to, int areaMask,
   return status != NavPathStatus::Invalid;
 }
 
+std::uint64_t TiledNavMesh::searches_ = 0;
+
 NavPathStatus TiledNavMesh::findPath(dtPolyRef startRef, const Vec3& start, dtPolyRef endRef, const Vec3& end,
                                      const dtQueryFilter& filter, std::vector<dtPolyRef>& polys,
                                      std::vector<Vec3>& corners) const {
+  ++searches_;
   corners.clear();
-  polys.resize(kMaxPathPolys);
+  polys.clear();
+  if (searchPolys_.size() != kMaxPathPolys) searchPolys_.resize(kMaxPathPolys);
   int count = 0;
   const dtStatus s =
-      query_->findPath(startRef, endRef, ptr(start), ptr(end), &filter, polys.data(), &count, kMaxPathPolys);
-  if (dtStatusFailed(s) || count == 0) {
-    polys.clear();
-    return NavPathStatus::Invalid;
-  }
-  polys.resize(static_cast<std::size_t>(count));
+      query_->findPath(startRef, endRef, ptr(start), ptr(end), &filter, searchPolys_.data(), &count, kMaxPathPolys);
+  if (dtStatusFailed(s) || count == 0) return NavPathStatus::Invalid;
+  polys.assign(searchPolys_.begin(), searchPolys_.begin() + count);
   bool partial = polys.back() != endRef;
   Vec3 target = end;
   if (partial) {

@@ -87,6 +87,9 @@ class TiledNavMesh {
   bool samplePosition(const Vec3& point, float maxDistance, int areaMask, NavMeshHit& hit) const;
   bool calculatePath(const Vec3& from, const Vec3& to, int areaMask, NavPath& path) const;
   // A path between two points already on the mesh. `polys` receives the corridor.
+  // Every path query of every mesh goes through here; searches() counts them (main thread only), for
+  // the benchmarks that hold a frame to its number of path queries.
+  static std::uint64_t searches() { return searches_; }
   NavPathStatus findPath(dtPolyRef startRef, const Vec3& start, dtPolyRef endRef, const Vec3& end,
                          const dtQueryFilter& filter, std::vector<dtPolyRef>& polys, std::vector<Vec3>& corners) const;
 
@@ -132,6 +135,10 @@ class TiledNavMesh {
   // makes every frame allocate nothing once warm. Main thread only, and neither is re-entered.
   mutable std::vector<dtPolyRef> nearestPolys_;
   mutable std::vector<float> straightVerts_;
+  // Where Detour writes the corridor it finds: sized to the longest corridor once, so that a search
+  // fills only what it finds instead of clearing the whole buffer every time.
+  mutable std::vector<dtPolyRef> searchPolys_;
+  static std::uint64_t searches_;
 };
 
 }  // namespace engine::navimpl

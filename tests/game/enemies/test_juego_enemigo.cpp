@@ -13,14 +13,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/core/ES_EstadoEscena.h"
+#include "game/core/ES_Tags.h"
 #include "game/core/Eventos.h"
 #include "game/core/Utilidades.h"
 #include "game/enemies/EN_Enemigo.h"
+#include "game/enemies/EN_ObjetoEnemigo.h"
 #include "game/enemies/EN_Recorrido.h"
 #include "game/enemies/EN_Vision.h"
 #include "game/enemies/GauntherGhost.h"
@@ -111,6 +115,64 @@ TEST(JuegoEnemigo, AHiddenPlayerIsPassedBy) {
   j.c.frames(120);
   EXPECT_EQ(contar(Eventos::Atrapado), 0);
   EXPECT_EQ(contar(Eventos::JugadorVisto), 0);
+}
+
+// An object on offer to the enemy that counts its uses, and one that is not on offer.
+class ObjetoEnElCamino : public EN_ObjetoEnemigo {
+ public:
+  void Ofrecer(bool disponible) { AsignarDisponible(disponible); }
+  void Interaccionar() override {
+    EN_ObjetoEnemigo::Interaccionar();
+    ++usos;
+    AsignarUtilizado(true);
+  }
+  int usos = 0;
+};
+
+// The enemy's own trigger, as the template builds it, meets what stands in its way in the building:
+// an object on offer at the noise's floor point is used once and the enemy stops to attack it; one
+// not on offer, stood on its way up the basement stair, is walked through.
+TEST(JuegoEnemigo, ItsTriggerUsesAnObjectOnOfferInItsWayOnceAndWalksThroughOneThatIsNot) {
+  Juego j;
+  j.jugador->Escondido = true;  // out of the story
+  ASSERT_TRUE(j.c.until([&] { return j.enemigo->estadoPatrulla.running(); }, 21));
+  auto objeto = [&](const char* nombre, const Vec3& en, bool disponible) {
+    engine::SceneObject& o = j.c.world().createObject(nombre);
+    o.setTag(ES_Tags::ObjetoEnemigo);
+    o.transform().setPosition(en);
+    o.addComponent<engine::BoxCollider>().size = {0.3f, 0.3f, 0.3f};
+    auto& obj = o.addComponent<ObjetoEnElCamino>();
+    obj.Ofrecer(disponible);
+    return &obj;
+  };
+  const Vec3 mesa{-2, 0.9f, 14};
+  const auto suelo = Utilidades::PosicionDePies(mesa, true);
+  ASSERT_TRUE(suelo.has_value());
+  ObjetoEnElCamino* ofrecido = objeto("Telefono", *suelo + Vec3(0, 0.5f, 0), true);
+  ObjetoEnElCamino* apagado = objeto("Radio", {-4, -1.2f, 23}, false);  // on the stair
+  j.enemigo->Ruido(mesa, EN_Enemigo::EventoEspecial::Nulo);
+  ASSERT_EQ(j.enemigo->estadoActual, Estado::Persecucion);
+  float porLaEscalera = 1e9f;
+  ASSERT_TRUE(j.c.until(
+      [&] {
+        porLaEscalera = std::min(porLaEscalera, plano(j.pos(), apagado->transform().position()));
+        return ofrecido->usos > 0;
+      },
+      60))
+      << "it never reached the object";
+  EXPECT_LT(porLaEscalera, 1.0f) << "it passed the object on the stair";
+  EXPECT_EQ(apagado->usos, 0);
+  EXPECT_LT(plano(j.pos(), *suelo), 1.2f);
+  j.c.frames(120);
+  EXPECT_EQ(ofrecido->usos, 1) << "used up after one use";
+  EXPECT_TRUE(j.enemigo->agente->isStopped) << "stopped to attack it";
+  int usados = 0;
+  for (const auto& e : engine::Journal::entries())
+    if (e.event == Eventos::ObjetoUsadoPorEnemigo) {
+      ++usados;
+      EXPECT_EQ(e.object, "Enemigo @ Telefono");
+    }
+  EXPECT_EQ(usados, 1);
 }
 
 // Every scene of the build list: a sensor that starts ignoring the player can never catch him, and a

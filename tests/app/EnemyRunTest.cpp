@@ -1,0 +1,63 @@
+// The first enemy, headless through the executable, under scripted input
+// (content/tests/enemies/Juego.escondite.input.json): the player takes the cup from the hall
+// sideboard, lets it fall by the wardrobe and hides there; the patrolling enemy comes up from the
+// basement and watches at the cup's floor point, a couple of metres from the hidden player. The report
+// shows the moment: its journal in order, the enemy's watched position and the player hidden.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+TEST(EnemyRun, TheCupDroppedByTheWardrobeBringsThePatrollingEnemyToWatchByTheHiddenPlayer) {
+  char pattern[] = "/tmp/encierro-enemigo-XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  const std::string salida = dir + "/r.json";
+  // 40 s: the enemy has watched at the floor point for about two of its 5.5 s (and the ghost, which the
+  // building also holds and which these runs leave alone, has not yet frightened the player to death).
+  const std::string orden = std::string(ENCIERRO_EXECUTABLE) +
+                            " --headless --seed 1 --difficulty Normal --scene Juego --frames 2400 --input " +
+                            ENCIERRO_CONTENT_DIR + "/tests/enemies/Juego.escondite.input.json --report " + salida +
+                            " --watch Enemigo 2>/dev/null";
+  const int estado = std::system(orden.c_str());
+  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden;
+  std::ifstream in(salida);
+  std::stringstream s;
+  s << in.rdbuf();
+  const nlohmann::json r = nlohmann::json::parse(s.str());
+  std::filesystem::remove_all(dir);
+
+  EXPECT_TRUE(r["log"]["error"].empty()) << r["log"];
+  EXPECT_EQ(r["game"]["hidden"], true);
+  EXPECT_EQ(r["game"]["vidas"], 0);
+  std::vector<std::string> pasos;
+  std::string cosa;  // whatever the seed put in the sideboard's drawer (seed 1: the cup)
+  float x = 0, y = 0, z = 0;
+  for (const auto& e : r["events"]) {
+    const std::string evento = e["event"], objeto = e["object"];
+    if (evento == "item picked up" && cosa.empty()) cosa = objeto;
+    if (evento == "noise heard") std::sscanf(objeto.c_str(), "Enemigo @ %f %f %f", &x, &y, &z);
+    if (evento == "item dropped" || evento == "item landed" || evento == "noise heard" || evento == "enemy state" ||
+        evento == "hidden" || evento == "door opened by enemy" || evento == "player seen" || evento == "catch")
+      pasos.push_back(evento + ": " +
+                      objeto.substr(0, evento == "enemy state" ? std::string::npos : objeto.find(" @ ")));
+  }
+  EXPECT_EQ(pasos, (std::vector<std::string>{"item dropped: " + cosa, "item landed: " + cosa, "noise heard: Enemigo",
+                                             "enemy state: Enemigo @ Persecucion", "hidden: Armario",
+                                             "door opened by enemy: Enemigo", "enemy state: Enemigo @ Alerta"}));
+  // Watching at the floor point under the cup, on the hall floor.
+  const auto& en = r["objects"]["Enemigo"]["position"];
+  EXPECT_LT(std::hypot(en[0].get<float>() - x, en[2].get<float>() - z), 0.5f) << en;
+  EXPECT_NEAR(en[1].get<float>(), 0.06f, 0.1f) << en;
+}
+
+}  // namespace
