@@ -46,6 +46,13 @@ inline constexpr std::string_view Examinado = "examine started";
 inline constexpr std::string_view ExamenTerminado = "examine ended";
 inline constexpr std::string_view PuzleResuelto = "puzzle solved";
 inline constexpr std::string_view SalidaUsada = "exit used";
+// Knock-downs and floor hazards.
+inline constexpr std::string_view Derribado = "enemy knocked down";
+inline constexpr std::string_view Recuperado = "enemy recovered";
+inline constexpr std::string_view TrampaCerrada = "trap closed";
+inline constexpr std::string_view TrampaEscapada = "trap escaped";
+inline constexpr std::string_view Crujido = "creak";
+inline constexpr std::string_view AlertaMuneco = "doll alert";
 
 // Records `evento` for `objeto` (its name; empty for none) at the current unscaled time.
 void Registrar(std::string_view evento, const engine::SceneObject* objeto);
