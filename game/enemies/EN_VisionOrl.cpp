@@ -14,9 +14,7 @@ static const engine::ComponentClass<EN_SensorOrl> registrationSensor("EN_SensorO
   c.field("enemigo", &EN_SensorOrl::enemigo);
 });
 
-const engine::SceneObject* EN_VisionOrl::ObjetoEnemigo() const {
-  return enemigoOrl ? &enemigoOrl->object() : nullptr;
-}
+const engine::SceneObject* EN_VisionOrl::ObjetoEnemigo() const { return enemigoOrl ? &enemigoOrl->object() : nullptr; }
 
 void EN_VisionOrl::AvisarEnemigo(const engine::Vec3& posicion) {
   if (EN_EnemigoOrl* e = enemigoOrl.get()) e->Ruido(posicion, EN_EnemigoOrl::EventoEspecialOrl::Nulo);

@@ -51,13 +51,22 @@ TEST_F(EnemigaOrlTest, SwitchedOffSheHearsOpensAndCatchesNothing) {
     std::function<void()> hacer;
   };
   const std::vector<Caso> casos = {
-      {"a landing item", [&] { dos.brain->Ruido({5, 0, 5}, Evento::Nulo); }},
+      {"a landing item",
+       [&] {
+         dos.brain->Ruido({5, 0, 5}, Evento::Nulo);
+       }},
       {"a catch", [&] { dos.brain->Atacar(); }},
       {"a hiding-spot catch", [&] { dos.brain->Atacar2(); }},
       {"a reset", [&] { dos.brain->AtacarKilled(); }},
       {"a door", [&] { dos.brain->Informar_AbrirPuerta(static_cast<IT_Puerta*>(nullptr)); }},
-      {"a creaking board", [&] { irA({4, 0, 4}); }},
-      {"a trap", [&] { irA({0, 0, 4}); }},
+      {"a creaking board",
+       [&] {
+         irA({4, 0, 4});
+       }},
+      {"a trap",
+       [&] {
+         irA({0, 0, 4});
+       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

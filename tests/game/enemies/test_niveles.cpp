@@ -36,8 +36,8 @@ void escena(E& e) {
 
 template <class E>
 Valores leer(const E& e, float trampa) {
-  return {trampa, e.velocidad_Patrulla, e.velocidad_Persecucion, e.tiempo_Alerta, e.tiempo_Neutralizacion,
-          e.tiempo_Abrir_Puertas};
+  return {trampa,          e.velocidad_Patrulla,    e.velocidad_Persecucion,
+          e.tiempo_Alerta, e.tiempo_Neutralizacion, e.tiempo_Abrir_Puertas};
 }
 
 void comparar(const Valores& a, const Valores& b) {
@@ -73,9 +73,14 @@ TEST_F(NivelesTest, TheFirstEnemysLevelTable) {
   const Valores n1{0.4f, 0.2f, 0.3f, 7, 150, 1.1f}, n2{0.55f, 0.9f, 0.65f, 6.25f, 90, 0.9f},
       n3{0.7f, 1, 1.7f, 5.5f, 60, 0.8f}, n4{0.9f, 1, 1.9f, 5.5f, 30, 0.8f};
   const std::vector<CasoPrimera> casos = {
-      {std::nullopt, n3, {"EventNormal"}}, {0, kEscena, {"EventPractice"}}, {1, n1, {}},
-      {2, n2, {"EventNormal"}},           {3, n3, {"EventNormal"}},        {4, n4, {"EventNormal"}},
-      {20, kEscena, {}},                   {-1, kEscena, {}},
+      {std::nullopt, n3, {"EventNormal"}},
+      {0, kEscena, {"EventPractice"}},
+      {1, n1, {}},
+      {2, n2, {"EventNormal"}},
+      {3, n3, {"EventNormal"}},
+      {4, n4, {"EventNormal"}},
+      {20, kEscena, {}},
+      {-1, kEscena, {}},
   };
   for (const CasoPrimera& c : casos) {
     SCOPED_TRACE(c.guardado ? std::to_string(*c.guardado) : "nothing stored");
@@ -131,13 +136,13 @@ TEST_F(NivelesTest, TheSecondEnemysLevelTableArrivesOneAndAHalfSecondsAfterHerSe
     EXPECT_EQ(e.levelGame, c.nivel);
     EXPECT_EQ(e.Unchained, c.unchained);
     step(60 + 20);  // 1.37 s after set-up
-    comparar(leer(e, 0), Valores{0, kEscena.patrulla, kEscena.persecucion, kEscena.alerta, kEscena.derribo,
-                                 kEscena.puertas});
+    comparar(leer(e, 0),
+             Valores{0, kEscena.patrulla, kEscena.persecucion, kEscena.alerta, kEscena.derribo, kEscena.puertas});
     EXPECT_TRUE(eventos.empty());
     step(12);  // 1.57 s
     comparar(leer(e, 0), c.valores ? c.esperado
-                                   : Valores{0, kEscena.patrulla, kEscena.persecucion, kEscena.alerta,
-                                             kEscena.derribo, kEscena.puertas});
+                                   : Valores{0, kEscena.patrulla, kEscena.persecucion, kEscena.alerta, kEscena.derribo,
+                                             kEscena.puertas});
     EXPECT_EQ(eventos, c.eventos);
     world().destroy(o);
     step();
@@ -150,9 +155,9 @@ TEST_F(NivelesTest, TheDifficultyTableIsTheSameForBothAndALaterCallWins) {
     std::optional<Valores> esperado;
   };
   const std::vector<Caso> casos = {
-      {D::Extremo, Valores{0, 1, 1.7f, 5, 20, 0.65f}},     {D::Dificil, Valores{0, 1, 1.7f, 5.5f, 30, 0.8f}},
+      {D::Extremo, Valores{0, 1, 1.7f, 5, 20, 0.65f}},       {D::Dificil, Valores{0, 1, 1.7f, 5.5f, 30, 0.8f}},
       {D::Normal, Valores{0, 0.9f, 1.35f, 6.25f, 45, 0.9f}}, {D::Facil, Valores{0, 0.2f, 0.3f, 7, 60, 1.1f}},
-      {D::Fantasma, Valores{0, 1, 1.7f, 5, 20, 0.65f}},    {std::nullopt, std::nullopt},
+      {D::Fantasma, Valores{0, 1, 1.7f, 5, 20, 0.65f}},      {std::nullopt, std::nullopt},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.dificultad ? static_cast<int>(*c.dificultad) : -1);
@@ -165,10 +170,10 @@ TEST_F(NivelesTest, TheDifficultyTableIsTheSameForBothAndALaterCallWins) {
     uno.InicializarCaracteristicas();
     dos.InicializarCaracteristicas();
     const Valores esperado = c.esperado.value_or(kEscena);
-    comparar(leer(uno, uno.spawnKapkanVar), {kEscena.trampa, esperado.patrulla, esperado.persecucion,
-                                             esperado.alerta, esperado.derribo, esperado.puertas});
-    comparar(leer(dos, kEscena.trampa), {kEscena.trampa, esperado.patrulla, esperado.persecucion,
-                                         esperado.alerta, esperado.derribo, esperado.puertas});
+    comparar(leer(uno, uno.spawnKapkanVar), {kEscena.trampa, esperado.patrulla, esperado.persecucion, esperado.alerta,
+                                             esperado.derribo, esperado.puertas});
+    comparar(leer(dos, kEscena.trampa), {kEscena.trampa, esperado.patrulla, esperado.persecucion, esperado.alerta,
+                                         esperado.derribo, esperado.puertas});
     // A later level table overwrites the difficulty's values.
     StoredSettings::setInt(ES_Claves::Nivel, 4);
     uno.SyncronizeLevels();

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Assets.h"
-#include "engine/app/Application.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/EN_Ragdoll.h"
 #include "game/enemies/ORL_Ragdoll.h"
@@ -181,8 +181,8 @@ TEST_F(RagdollTest, ThePlainVariantOnlySwitchesTheBonesAndLeavesTheAnimatorRunni
 }
 
 TEST_F(RagdollTest, TheDownTimeReadsAsItsShortestNumber) {
-  const std::vector<std::pair<float, std::string>> casos = {
-      {7, "7"}, {6.25f, "6.25"}, {150, "150"}, {0.65f, "0.65"}, {20, "20"}, {0, "0"}};
+  const std::vector<std::pair<float, std::string>> casos = {{7, "7"},        {6.25f, "6.25"}, {150, "150"},
+                                                            {0.65f, "0.65"}, {20, "20"},      {0, "0"}};
   for (const auto& [valor, texto] : casos) EXPECT_EQ(EN_Ragdoll::Numero(valor), texto);
 }
 

@@ -10,10 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/ES_EstadoJuego.h"
+#include "game/player/UI_BotonTrampa.h"
 #include "game/puzzles/BearTrapTevra.h"
 #include "game/puzzles/CrackingFloors.h"
 #include "game/puzzles/ZC_ZonasDeCrujido.h"
-#include "game/player/UI_BotonTrampa.h"
 #include "tests/game/enemies/EnemigaFixture.h"
 
 namespace {
@@ -204,7 +204,7 @@ TEST_F(PeligrosTest, CreakingZonesAreOnOnlyForTheHarderDifficulties) {
     std::optional<D> dificultad;
     bool activas;
   };
-  const std::vector<Caso> casos = {{D::Extremo, true}, {D::Dificil, true}, {D::Normal, false},
+  const std::vector<Caso> casos = {{D::Extremo, true}, {D::Dificil, true},  {D::Normal, false},
                                    {D::Facil, false},  {D::Fantasma, true}, {std::nullopt, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.dificultad ? static_cast<int>(*c.dificultad) : -1);
