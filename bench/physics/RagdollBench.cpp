@@ -1,8 +1,9 @@
 // The physics step while knocked-down enemies lie as ragdolls, against plain Bullet with the same
 // bodies and joints: 16 ragdolls of four sphere bones (torso, head, two arms) on character joints,
-// down on a floor at 50 Hz with continuous collision detection, settling as a knock-down leaves them. The Bullet side builds the same bodies, cone-twist frames, limits, damping and
-// continuous-detection radii as the engine does; the final poses are compared (counter
-// max_position_difference, and the run fails when they part). Goal: the engine within 1.1 times.
+// down on a floor at 50 Hz with continuous collision detection, settling as a knock-down leaves them. The Bullet side
+// builds the same bodies, cone-twist frames, limits, damping and continuous-detection radii as the engine does; the
+// final poses are compared (counter max_position_difference, and the run fails when they part). Goal: the engine
+// within 1.1 times.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -73,7 +74,8 @@ void comparePoses(benchmark::State& state) {
   float worst = 0;
   for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, glm::distance(a[i], b[i]));
   state.counters["max_position_difference"] = worst;
-  if (worst > 1e-3f) state.SkipWithError(("the engine and Bullet simulated different motion: " + std::to_string(worst)).c_str());
+  if (worst > 1e-3f)
+    state.SkipWithError(("the engine and Bullet simulated different motion: " + std::to_string(worst)).c_str());
 }
 
 // ---- engine side
@@ -233,7 +235,8 @@ struct BulletScene {
         const btTransform fb = rb.getWorldTransform().inverse() * ra.getWorldTransform() * fa *
                                btTransform(btQuaternion(btVector3(1, 0, 0), mid * engine::math::kDegToRad));
         auto c = std::make_unique<btConeTwistConstraint>(ra, rb, fa, fb);
-        c->setLimit(b.swing2 * engine::math::kDegToRad, b.swing1 * engine::math::kDegToRad, span * engine::math::kDegToRad);
+        c->setLimit(b.swing2 * engine::math::kDegToRad, b.swing1 * engine::math::kDegToRad,
+                    span * engine::math::kDegToRad);
         joints.push_back(std::move(c));
       }
     }
