@@ -27,6 +27,9 @@
 #include "game/enemies/EN_EnemigoOrl.h"
 #include "game/enemies/EN_Ragdoll.h"
 #include "game/enemies/ORL_Ragdoll.h"
+#include "game/interaction/Accion.h"
+#include "game/interaction/IT_Cartera.h"
+#include "game/interaction/IT_Recogible.h"
 #include "game/player/JG_Jugador.h"
 #include "game/puzzles/BearTrapTevra.h"
 #include "tests/support/EngineFixture.h"
@@ -126,6 +129,11 @@ TEST(JuegoPeligros, ThePlayerWalksOntoATrapBothEnemiesComeAndHeStrugglesOutByTap
   // Two metres south of the basement trap, facing it; the script walks him on and taps.
   const Vec3 aqui{-2, 0, 33};
   j.mover({-2, -3.5f + 1.08f, 31}, 0);
+  // He carries the bottle.
+  auto* botella = j.c.world().find("Botella")->getComponent<IT_Recogible>();
+  botella->Interaccionar(Accion::Recoger, false);
+  j.c.frames(1);
+  ASSERT_EQ(IT_Cartera::cartera()->ElementoEnCartera(), static_cast<IT_Interactivo*>(botella));
   engine::Input::playScript(engine::InputScript::load(engine::Assets::path("tests/enemies/Trampa.input.json")));
   BearTrapTevra* trampa = nullptr;
   for (BearTrapTevra* t : j.c.world().findObjectsOfType<BearTrapTevra>())
@@ -134,6 +142,15 @@ TEST(JuegoPeligros, ThePlayerWalksOntoATrapBothEnemiesComeAndHeStrugglesOutByTap
   ASSERT_TRUE(j.c.until([&] { return trampa->trapped; }, 3));
   EXPECT_TRUE(j.jugador->Bloqueado(MotivoBloqueo::Trampa));
   EXPECT_EQ(contar(Eventos::TrampaCerrada), 1);
+  EXPECT_EQ(IT_Cartera::cartera()->ElementoEnCartera(), nullptr) << "the bottle is dropped at the catch";
+  EXPECT_GE(contar(Eventos::Soltado), 1);
+  // Each heads for the trap, or for the player in it when it has seen him there.
+  for (const auto* objetivo : {&j.uno->ObjetivoNoConstante, &j.dos->ObjetivoNoConstante})
+    if (objetivo->has_value()) {
+      EXPECT_LT(plano(**objetivo, aqui), 0.5f);
+    }
+  EXPECT_TRUE(j.uno->ObjetivoNoConstante || j.uno->ObjetivoConstante);
+  EXPECT_TRUE(j.dos->ObjetivoNoConstante || j.dos->ObjetivoConstante);
   const float antes1 = plano(j.uno->transform().position(), aqui);
   const float antes2 = plano(j.dos->transform().position(), aqui);
   EXPECT_EQ(j.uno->estadoActual, EN_Enemigo::EstadoEnemigo::Persecucion);
