@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/app/StoredSettings.h"
@@ -112,7 +113,7 @@ void apagar(engine::World& w) {
 }
 
 void BM_JuegoPeligros(benchmark::State& state) {
-  static engine::Vec3 enemigo[2];
+  static std::optional<engine::Vec3> sinPeligros;  // where the enemy stood in the run without them
   const bool con = state.range(0) == 1;
   Banco banco(true);
   engine::Random::seed(1);
@@ -129,8 +130,10 @@ void BM_JuegoPeligros(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) w.runFrame(1.0 / 60.0);
   // Compared after the warm-up: the timed frames differ in number between the two sides.
-  if (EN_Enemigo* e = w.findObjectOfType<EN_Enemigo>()) enemigo[con] = e->transform().position();
-  if (con && glm::distance(enemigo[0], enemigo[1]) > 1e-5f)
+  const EN_Enemigo* e = w.findObjectOfType<EN_Enemigo>();
+  const engine::Vec3 aqui = e ? e->transform().position() : engine::Vec3(0);
+  if (!con) sinPeligros = aqui;
+  if (con && sinPeligros && glm::distance(*sinPeligros, aqui) > 1e-5f)
     state.SkipWithError("the frames with and without the hazards went differently");
   for (auto _ : state) w.runFrame(1.0 / 60.0);
   if (!banco.limpio()) state.SkipWithError("the frames logged a warning or an error");
