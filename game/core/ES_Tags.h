@@ -44,6 +44,8 @@ class ES_Tags : public engine::Component {
   inline static const std::string BotonLiberarse = "BotonLiberarse";
   inline static const std::string CanvasEstado = "CanvasEstado";
   inline static const std::string DisparaTrampa = "DisparaTrampa";
-  // The second enemy's bones, which a shot knocks down.
+  // What the shotgun recognises besides the first enemy's bones: a chain it can break and a bone of the
+  // second enemy.
+  inline static const std::string CadenaRompible = "CadenaRompible";
   inline static const std::string HuesoOrl = "HuesoOrl";
 };

@@ -77,6 +77,29 @@ inline constexpr std::string_view TrampaEscapada = "trap escaped";
 inline constexpr std::string_view Crujido = "creak";
 inline constexpr std::string_view AlertaMuneco = "doll alert";
 
+// The main building's puzzles 2, 4 and 5, the lever, the tapes, the wires and bolts, the drone.
+inline constexpr std::string_view EspejoSacudido = "mirror shaken";
+inline constexpr std::string_view EspejoLanzado = "mirror thrown";
+inline constexpr std::string_view BaulAbierto = "chest opened";
+inline constexpr std::string_view BateriaColocada = "battery placed";
+inline constexpr std::string_view PalancaBajada = "lever pulled";
+inline constexpr std::string_view CaseteReproducido = "tape played";
+inline constexpr std::string_view CaseteDetenido = "tape stopped";
+inline constexpr std::string_view TrozoColocado = "board piece placed";
+inline constexpr std::string_view TableroCompleto = "board whole";
+inline constexpr std::string_view RecorridoTablero = "planchette walk";
+inline constexpr std::string_view MarcadorGirado = "dial turned";
+inline constexpr std::string_view CajaAbierta = "case opened";
+inline constexpr std::string_view ArmaCargada = "gun loaded";
+inline constexpr std::string_view Disparo = "shot";
+inline constexpr std::string_view CadenaRota = "chain shot";
+inline constexpr std::string_view CandadoRoto = "padlock broken";
+inline constexpr std::string_view CableConectado = "wire plugged";
+inline constexpr std::string_view PernosCompletos = "bolts done";
+inline constexpr std::string_view DronTomado = "drone taken";
+inline constexpr std::string_view DronDejado = "drone left";
+inline constexpr std::string_view LlaveEnIman = "key on magnet";
+
 // Records `evento` for `objeto` (its name; empty for none) at the current unscaled time.
 void Registrar(std::string_view evento, const engine::SceneObject* objeto);
 // The same with extra detail appended to the object's name ("Botella @ 1.20 0.00 -3.40").

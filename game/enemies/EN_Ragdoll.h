@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/Eventos.h"
+#include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_Vision.h"
 #include "game/enemies/Ragdollchik.h"
 
@@ -80,8 +81,6 @@ class EN_RagdollEnemigo : public Ragdollchik {
     Eventos::Registrar(Eventos::Recuperado, e ? &e->object() : &object());
   }
 };
-
-class EN_Enemigo;
 
 class EN_Ragdoll : public EN_RagdollEnemigo<EN_Enemigo, EN_Vision> {
  public:

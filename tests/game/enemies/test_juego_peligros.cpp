@@ -195,9 +195,9 @@ TEST(JuegoPeligros, AShotKnocksTheFirstEnemyDownAndItComesBackAwayFromThePlayerA
   j.c.until(t0 + 19.9);
   EXPECT_TRUE(j.uno->_neutralizado) << "still down";
   EXPECT_EQ(contar(Eventos::Atrapado), 0);
-  ASSERT_TRUE(j.c.until([&] { return contar(Eventos::Recuperado) == 1; }, 2));
-  ASSERT_TRUE(j.c.until([&] { return !j.uno->_neutralizado; }, 2));
+  ASSERT_TRUE(j.c.until([&] { return !j.uno->_neutralizado; }, 2));  // placed at a patrol point
   const Vec3 reaparecio = j.uno->transform().position();
+  ASSERT_TRUE(j.c.until([&] { return contar(Eventos::Recuperado) == 1; }, 2));
   EXPECT_GT(glm::distance(reaparecio, j.jugador->transform().position()), 4) << "away from the player";
   j.jugador->Esconder(MotivoEscondido::Escena);  // out of its way from here
   EXPECT_TRUE(j.c.until([&] { return plano(j.uno->transform().position(), reaparecio) > 1.5f; }, 15))
