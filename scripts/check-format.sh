@@ -13,7 +13,7 @@ fi
 if [ $# -gt 0 ]; then
   files=("$@")
 else
-  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+  mapfile -t files < <(git -c core.quotepath=off ls-files '*.cpp' '*.h')
 fi
 formatter=$(command -v clang-format-14 || command -v clang-format)
 if $fix; then

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/app/StoredSettings.h"
@@ -15,7 +16,15 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Data.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/enemies/EN_Enemigo.h"
+#include "game/enemies/MC_Muñeco.h"
+#include "game/enemies/SpawnBearTrap.h"
+#include "game/enemies/TrigEvenFORENEMY.h"
+#include "game/puzzles/BearTrapTevra.h"
+#include "game/puzzles/CrackingFloors.h"
+#include "game/puzzles/ZC_ZonasDeCrujido.h"
 
 namespace {
 
@@ -94,6 +103,51 @@ void BM_JuegoFotograma(benchmark::State& state) {
   if (!banco.limpio()) state.SkipWithError("the frames logged a warning or an error");
 }
 BENCHMARK(BM_JuegoFotograma)->Unit(benchmark::kMicrosecond);
+
+// What the idle floor hazards and the doll cost a frame: the same frame with them (1) and with their
+// objects switched off (0). Nothing comes near them in these frames, so both sides must leave the
+// enemy at the same place (checked). Goal: at most 5 % more with them.
+template <class T>
+void apagar(engine::World& w) {
+  for (T* c : w.findObjectsOfType<T>()) c->object().setActive(false);
+}
+
+void BM_JuegoPeligros(benchmark::State& state) {
+  static std::optional<engine::Vec3> sinPeligros;  // where the enemy stood in the run without them
+  const bool con = state.range(0) == 1;
+  Banco banco(true);
+  engine::Random::seed(1);
+  banco.world().loadSceneNow("Juego");
+  engine::World& w = banco.world();
+  if (!con) {
+    apagar<BearTrapTevra>(w);
+    apagar<CrackingFloors>(w);
+    apagar<ZC_ZonasDeCrujido>(w);
+    apagar<MC_Muñeco>(w);
+    apagar<TrigEvenFORENEMY>(w);
+    apagar<SpawnBearTrap>(w);
+    if (engine::SceneObject* hud = w.find("HUDPeligros")) hud->setActive(false);
+  }
+  for (int i = 0; i < 120; ++i) w.runFrame(1.0 / 60.0);
+  // Compared after the warm-up: the timed frames differ in number between the two sides.
+  const EN_Enemigo* e = w.findObjectOfType<EN_Enemigo>();
+  const engine::Vec3 aqui = e ? e->transform().position() : engine::Vec3(0);
+  if (!con) sinPeligros = aqui;
+  if (con && sinPeligros && glm::distance(*sinPeligros, aqui) > 1e-5f)
+    state.SkipWithError("the frames with and without the hazards went differently");
+  for (auto _ : state) w.runFrame(1.0 / 60.0);
+  if (!banco.limpio()) state.SkipWithError("the frames logged a warning or an error");
+  state.SetLabel(con ? "with the hazards" : "without them");
+}
+// A fixed 10 s of game time after the warm-up, before the enemies' patrols begin, so that both sides
+// run the same frames; the median of seven runs evens out a busy machine.
+BENCHMARK(BM_JuegoPeligros)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(600)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

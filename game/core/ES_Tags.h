@@ -38,6 +38,12 @@ class ES_Tags : public engine::Component {
   // What the hiding spots and the floating icons recognise the player by: the player root, whose
   // character controller is what their trigger volumes meet.
   inline static const std::string PresenciaJugador = "Jugador";
+  // The bear traps' screen shown while the player is caught, their shared free-yourself control, the
+  // unused state canvas they find, and what springs a trap without being caught by it.
+  inline static const std::string PantallaAtrapado = "PantallaAtrapado";
+  inline static const std::string BotonLiberarse = "BotonLiberarse";
+  inline static const std::string CanvasEstado = "CanvasEstado";
+  inline static const std::string DisparaTrampa = "DisparaTrampa";
   // What the shotgun recognises besides the first enemy's bones: a chain it can break and a bone of the
   // second enemy.
   inline static const std::string CadenaRompible = "CadenaRompible";

@@ -85,6 +85,13 @@ inline constexpr std::string_view ConductoCruzado = "vent crossed";
 inline constexpr std::string_view PantallaEscapeFinal = "final escape screen";
 // An enemy walked into an object on offer to it and used it ("Enemigo @ Telefono").
 inline constexpr std::string_view ObjetoUsadoPorEnemigo = "object used by enemy";
+// Knock-downs and floor hazards.
+inline constexpr std::string_view Derribado = "enemy knocked down";
+inline constexpr std::string_view Recuperado = "enemy recovered";
+inline constexpr std::string_view TrampaCerrada = "trap closed";
+inline constexpr std::string_view TrampaEscapada = "trap escaped";
+inline constexpr std::string_view Crujido = "creak";
+inline constexpr std::string_view AlertaMuneco = "doll alert";
 
 // The main building's puzzles 2, 4 and 5, the lever, the tapes, the wires and bolts, the drone.
 inline constexpr std::string_view EspejoSacudido = "mirror shaken";
@@ -99,7 +106,6 @@ inline constexpr std::string_view MarcadorGirado = "dial turned";
 inline constexpr std::string_view CajaAbierta = "case opened";
 inline constexpr std::string_view ArmaCargada = "gun loaded";
 inline constexpr std::string_view Disparo = "shot";
-inline constexpr std::string_view Derribado = "enemy knocked down";
 inline constexpr std::string_view CadenaRota = "chain shot";
 inline constexpr std::string_view CandadoRoto = "padlock broken";
 inline constexpr std::string_view CableConectado = "wire plugged";

@@ -15,12 +15,14 @@
 #include "engine/scene/World.h"
 #include "game/core/ES_Escenas.h"
 #include "game/core/ES_EstadoEscena.h"
+#include "game/core/ES_EstadoJuego.h"
 #include "game/core/ES_Tags.h"
 #include "game/core/Eventos.h"
 #include "game/core/ST_Audio.h"
 #include "game/core/ST_AudioHD.h"
 #include "game/core/Sonidos.h"
 #include "game/core/Utilidades.h"
+#include "game/enemies/EN_Niveles.h"
 #include "game/enemies/EN_ObjetoEnemigo.h"
 #include "game/enemies/EN_Recorrido.h"
 #include "game/enemies/EN_Voces.h"
@@ -70,6 +72,7 @@ static const engine::ComponentClass<EN_Enemigo> registration("EN_Enemigo", [](au
   c.operation("TrueDestination", &EN_Enemigo::TrueDestination);
   c.operation("spawnCapCan", &EN_Enemigo::spawnCapCan);
   c.operation("SyncronizeLevels", &EN_Enemigo::SyncronizeLevels);
+  c.operation("InicializarCaracteristicas", &EN_Enemigo::InicializarCaracteristicas);
   c.operation("AtacarSanamente", &EN_Enemigo::AtacarSanamente);
   c.operation("Atacar", &EN_Enemigo::Atacar);
   c.operation("Atacar2", &EN_Enemigo::Atacar2);
@@ -115,25 +118,31 @@ void EN_Enemigo::InicializarEnemigo() {
 
 void EN_Enemigo::SyncronizeLevels() {
   if (engine::StoredSettings::has(ES_Claves::Nivel)) levelGame = engine::StoredSettings::getInt(ES_Claves::Nivel);
-  struct Fila {
-    float trampa, patrulla, persecucion, alerta, derribo, puertas;
-  };
-  static constexpr Fila kNiveles[] = {
-      {0.4f, 0.2f, 0.3f, 7, 150, 1.1f},
-      {0.55f, 0.9f, 0.65f, 6.25f, 90, 0.9f},
-      {0.7f, 1, 1.7f, 5.5f, 60, 0.8f},
-      {0.9f, 1, 1.9f, 5.5f, 30, 0.8f},
-  };
   if (levelGame == 0) EventPractice.invoke();
-  if (levelGame < 1 || levelGame > 4) return;
-  const Fila& f = kNiveles[levelGame - 1];
-  spawnKapkanVar = f.trampa;
-  velocidad_Patrulla = f.patrulla;
-  velocidad_Persecucion = f.persecucion;
-  tiempo_Alerta = f.alerta;
-  tiempo_Neutralizacion = f.derribo;
-  tiempo_Abrir_Puertas = f.puertas;
+  const auto fila = EN_Niveles::Primera(levelGame);
+  if (!fila) return;
+  spawnKapkanVar = fila->trampa;
+  EN_Niveles::Aplicar(*this, fila->valores);
   if (levelGame >= 2) EventNormal.invoke();
+}
+
+// ---- the difficulty table -------------------------------------------------------------------------
+
+void EN_Enemigo::InicializarCaracteristicas() {
+  const ES_EstadoJuego* estado = ES_EstadoJuego::estadoJuego.get();
+  const auto dificultad = estado ? estado->dificultad() : std::nullopt;
+  if (!dificultad) return;
+  const auto valores = EN_Niveles::PorDificultad(*dificultad);
+  if (!valores) return;
+  EN_Niveles::Aplicar(*this, *valores);
+  if (*dificultad == ES_EstadoJuego::Dificultad::Fantasma) {
+    // The enemy leaves the player alone and walks around him, for the whole level.
+    if (EN_Vision* v = vision.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Dificultad, true);
+    if (JG_Jugador* j = jugador.get()) {
+      j->Esconder(MotivoEscondido::Dificultad);
+      j->Obstaculo(true);
+    }
+  }
 }
 
 bool EN_Enemigo::Despierto() const { return iniciado_ && isActiveAndEnabled(); }

@@ -129,6 +129,9 @@ class EN_Enemigo : public engine::Component {
   void InicializarEnemigo();
   // The level table: trap chance, speeds and times of levels 1 to 4; events for levels 0 and 2-4.
   void SyncronizeLevels();
+  // The difficulty table, for scene events: speeds and times by the game state's difficulty; on
+  // Fantasma the enemy also leaves the player alone for the whole level.
+  void InicializarCaracteristicas();
 
   // Hearing: a noise at `posicion` (world space).
   void Ruido(const engine::Vec3& posicion, EventoEspecial evento);

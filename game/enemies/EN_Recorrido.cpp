@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_EnemigoOrl.h"
+#include "game/enemies/EN_VisionOrl.h"
 #include "game/enemies/IKnowYouNerby.h"
 
 static const engine::ComponentClass<EN_Recorrido> registration("EN_Recorrido", [](auto& c) {
@@ -69,6 +70,7 @@ std::vector<std::string> EN_Recorrido::ComprobarPuntos() const {
     comprobar(e->SpawnHesperaPoint.get(), "reappearance point");
     comprobar(e->spawnCapcan.get(), "trap spot");
   }
+  if (const EN_EnemigoOrl* e = enemigoOrl.get()) comprobar(e->SpawnHesperaPoint.get(), "reappearance point");
   return fuera;
 }
 
@@ -91,7 +93,27 @@ void EN_Recorrido::update() {
       findPoint = false;
     }
   }
-  // findPointOrl waits for the second enemy's knock-down recovery, which serves it.
+  if (findPointOrl) {
+    chosenOne = puntoAlAzar(puntosRecorrido);
+    nerbyPoint = chosenOne ? chosenOne->getComponent<IKnowYouNerby>() : nullptr;
+    EN_EnemigoOrl* e = enemigoOrl.get();
+    if (chosenOne && e && !(nerbyPoint && nerbyPoint->nerby)) {
+      e->transform().setPosition(chosenOne->transform().position());
+      if (engine::NavAgent* a = e->agente.get()) a->setEnabled(true);
+      e->ActivarAgente();
+      startRoutine(someWaitA());
+      findPointOrl = false;
+    }
+  }
+}
+
+engine::Routine EN_Recorrido::someWaitA() {
+  co_await engine::Wait(1);
+  if (engine::SceneObject* k = kestraParentOrl.get()) k->setActive(true);
+  EN_EnemigoOrl* e = enemigoOrl.get();
+  if (!e) co_return;
+  if (EN_VisionOrl* v = e->visionOrl.get()) v->ObjetivoAlcanzado();
+  e->ContinuarPatrullando_SinVoz();
 }
 
 engine::Routine EN_Recorrido::someWait() {

@@ -51,4 +51,5 @@ class EN_Recorrido : public engine::Component {
 
  private:
   engine::Routine someWait();
+  engine::Routine someWaitA();
 };

@@ -77,23 +77,29 @@ void EN_Vision::CalcularVision() {
 
   const engine::SceneObject* tocado = hit.object();
   if (tocado && tocado->compareTag(ES_Tags::Jugador) && !_perderDeVista && !IgnorandoJugador() && !j->Escondido) {
-    if (!jugadorEnVista_ && enemigo) Eventos::Registrar(Eventos::JugadorVisto, &enemigo->object());
+    if (!jugadorEnVista_ && ObjetoEnemigo()) Eventos::Registrar(Eventos::JugadorVisto, ObjetoEnemigo());
     jugadorEnVista_ = true;
     jugadorPerdido_ = false;
     _perdidoDeVista = false;
     objetivoPerdido_.reset();
-    if (EN_Enemigo* e = enemigo.get()) e->Ruido(j->transform().position(), EN_Enemigo::EventoEspecial::Nulo);
+    AvisarEnemigo(j->transform().position());
     return;
   }
   jugadorEnVista_ = false;
   if (!_perdidoDeVista) {
     _perdidoDeVista = true;
     jugadorPerdido_ = true;
-    if (enemigo) Eventos::Registrar(Eventos::JugadorPerdido, &enemigo->object());
+    if (ObjetoEnemigo()) Eventos::Registrar(Eventos::JugadorPerdido, ObjetoEnemigo());
   }
 }
 
 void EN_Vision::update() { CalcularVision(); }
+
+const engine::SceneObject* EN_Vision::ObjetoEnemigo() const { return enemigo ? &enemigo->object() : nullptr; }
+
+void EN_Vision::AvisarEnemigo(const engine::Vec3& posicion) {
+  if (EN_Enemigo* e = enemigo.get()) e->Ruido(posicion, EN_Enemigo::EventoEspecial::Nulo);
+}
 
 void EN_Sensor::update() {
   const EN_Enemigo* e = enemigo.get();

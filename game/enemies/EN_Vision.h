@@ -52,6 +52,12 @@ class EN_Vision : public engine::Component {
 
   void update() override;
 
+ protected:
+  // The enemy this sensor serves: its object names the journal's sightings, and a sighting is
+  // reported to it as a noise at the player.
+  virtual const engine::SceneObject* ObjetoEnemigo() const;
+  virtual void AvisarEnemigo(const engine::Vec3& posicion);
+
  private:
   static constexpr std::uint32_t bit(MotivoIgnorar m) { return 1u << static_cast<unsigned>(m); }
   bool jugadorEnVista_ = false;

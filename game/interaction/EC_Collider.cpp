@@ -94,10 +94,7 @@ void EC_Collider::onDisable() {
 void EC_Collider::Entrar() {
   if (Thump) return;  // already hiding here
   Thump = true;
-  if (JG_Jugador* j = jugadorEscena.get()) {
-    escondidoPrevio_ = j->Escondido;
-    j->Escondido = true;
-  }
+  if (JG_Jugador* j = jugadorEscena.get()) j->Esconder(MotivoEscondido::Escondite);
   sonar(&Sonidos::agarrarObjeto_1, transform().position(), 0.15f);
   Eventos::Registrar(Eventos::Escondido, &object());
   Hide.invoke();
@@ -113,7 +110,7 @@ void EC_Collider::Salir() {
   const bool estaba = Thump;
   Thump = false;
   if (estaba)
-    if (JG_Jugador* j = jugadorEscena.get()) j->Escondido = escondidoPrevio_;
+    if (JG_Jugador* j = jugadorEscena.get()) j->Descubrir(MotivoEscondido::Escondite);
   mostrar(hide, false);
   mostrar(Unhide, false);
   Callar(Unhide.get(), idUnhide_);

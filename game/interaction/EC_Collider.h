@@ -69,5 +69,4 @@ class EC_Collider : public engine::Component {
   int idHide_ = 0;    // our listener on the hide button, 0 for none
   int idUnhide_ = 0;  // our listener on the leave button
   engine::RoutineHandle susto_;
-  bool escondidoPrevio_ = false;  // the player's hidden flag before he hid here
 };

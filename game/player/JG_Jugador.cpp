@@ -26,6 +26,8 @@
 static const engine::RegisterEnum<MotivoBloqueo> motivoNames({"Captura", "Dron", "Trampa", "Aparicion", "GiroMiedo",
                                                               "Escondite", "Escalera", "Conducto"});
 
+static const engine::RegisterEnum<MotivoEscondido> escondidoNames({"Escena", "Dificultad", "Conducto", "Escondite"});
+
 static const engine::ComponentClass<JG_Jugador> registration("JG_Jugador", [](auto& c) {
   c.field("vision", &JG_Jugador::vision);
   c.field("brazo", &JG_Jugador::brazo);
@@ -41,6 +43,8 @@ static const engine::ComponentClass<JG_Jugador> registration("JG_Jugador", [](au
   c.field("camaraAnimator", &JG_Jugador::camaraAnimator);
   c.field("Muerto", &JG_Jugador::Muerto);
   c.field("Escondido", &JG_Jugador::Escondido);
+  c.operation("Esconder", &JG_Jugador::Esconder);
+  c.operation("Descubrir", &JG_Jugador::Descubrir);
   c.operation("Bloquear", &JG_Jugador::Bloquear);
   c.operation("Liberar", &JG_Jugador::Liberar);
   c.operation("BloquearMovimiento", &JG_Jugador::BloquearMovimiento);
@@ -80,12 +84,23 @@ constexpr std::uint32_t kConMirada =
 }  // namespace
 
 void JG_Jugador::awake() {
+  if (Escondido) Esconder(MotivoEscondido::Escena);
   if (!jugadorAnimacionMorir) jugadorAnimacionMorir = object().getComponentInChildren<JG_AnimacionMorir>(true);
   if (ES_EstadoEscena* estado = ES_EstadoEscena::estadoEscena.get()) {
     estado->camaraJugador = camaraJugador;
     estado->camaraPrincipal = camaraJugador;
     estado->audioListenerJugador = audioListener;
   }
+}
+
+void JG_Jugador::Esconder(MotivoEscondido motivo) {
+  escondites_ |= bitEsc(motivo);
+  Escondido = true;
+}
+
+void JG_Jugador::Descubrir(MotivoEscondido motivo) {
+  escondites_ &= ~bitEsc(motivo);
+  Escondido = escondites_ != 0;
 }
 
 void JG_Jugador::Bloquear(MotivoBloqueo motivo) {
@@ -184,7 +199,7 @@ void JG_Jugador::Recolocar_Conducto(engine::Ref<engine::SceneObject> origen, eng
 engine::Routine JG_Jugador::C_Recolocar_Conducto(engine::Ref<engine::SceneObject> origen,
                                                  engine::Ref<engine::SceneObject> final) {
   _recolocando = true;
-  Escondido = true;
+  Esconder(MotivoEscondido::Conducto);
   if (UI_Canvas_Dinamico* pantalla = UI_Canvas_Dinamico::canvas_dinamico.get())
     pantalla->Aparecer(pantalla->fondoNegro, kNegroConducto, true, kFundidoConducto);
 
@@ -212,5 +227,5 @@ engine::Routine JG_Jugador::C_Recolocar_Conducto(engine::Ref<engine::SceneObject
   co_await engine::Wait(kEsperaVisible);
   if (EN_Enemigo* e = enemigo.get())
     if (EN_Vision* v = e->vision.get()) v->_perderDeVista = false;
-  Escondido = false;
+  Descubrir(MotivoEscondido::Conducto);
 }

@@ -39,6 +39,15 @@ enum class MotivoBloqueo : std::uint8_t {
   Conducto,   // the instant of a vent move, which resets the motor (motor and look)
 };
 
+// Why the player is hidden from the enemies. Each writer holds its own reason and clears only that one, so a vent
+// crawl ending does not undo a level that hides the player for good.
+enum class MotivoEscondido : std::uint8_t {
+  Escena,      // the scene's own value of Escondido
+  Dificultad,  // the difficulty leaves the player alone for the whole level
+  Conducto,    // a vent crawl, until a while after it
+  Escondite,   // inside a hiding spot
+};
+
 class JG_Jugador : public engine::Component {
  public:
   // Seconds from the revival placement until the player counts as awake again.
@@ -60,7 +69,7 @@ class JG_Jugador : public engine::Component {
 
   bool Reactivado = false;    // set kEsperaReactivar after a revival placement, cleared when caught
   bool Muerto = false;        // refuses the shotgun; set in the scene only
-  bool Escondido = false;     // hidden from the enemies
+  bool Escondido = false;     // hidden from the enemies: true while any MotivoEscondido holds
   bool _recolocando = false;  // the first part of a vent move is under way
 
   // Takes or releases one reason; releasing a reason that is not held does nothing.
@@ -69,6 +78,11 @@ class JG_Jugador : public engine::Component {
   bool Bloqueado(MotivoBloqueo motivo) const { return (motivos_ & bit(motivo)) != 0; }
   // Some reason holds the motor.
   bool MovimientoBloqueado() const { return motivos_ != 0; }
+
+  // Takes or releases one reason to be hidden; Escondido follows.
+  void Esconder(MotivoEscondido motivo);
+  void Descubrir(MotivoEscondido motivo);
+  bool EscondidoPor(MotivoEscondido motivo) const { return (escondites_ & bitEsc(motivo)) != 0; }
 
   // The drone's lock: no movement and no look (reason Dron).
   void BloquearMovimiento() { Bloquear(MotivoBloqueo::Dron); }
@@ -110,5 +124,8 @@ class JG_Jugador : public engine::Component {
   void Colocar(const engine::Vec3& posicion, const engine::Quat* rotacion, const engine::Vec3* angulosLocales);
   engine::Routine C_Recolocar_Conducto(engine::Ref<engine::SceneObject> origen, engine::Ref<engine::SceneObject> final);
 
-  std::uint32_t motivos_ = 0;  // one bit per MotivoBloqueo held
+  static constexpr std::uint32_t bitEsc(MotivoEscondido m) { return 1u << static_cast<unsigned>(m); }
+
+  std::uint32_t motivos_ = 0;     // one bit per MotivoBloqueo held
+  std::uint32_t escondites_ = 0;  // one bit per MotivoEscondido held
 };

@@ -141,7 +141,7 @@ TEST_F(EsconditeTest, HidingUnseenHidesThePlayerUntilHeLeavesAndKeepsAHiddenFlag
   EXPECT_FALSE(raiz->Escondido);
 
   // A level that hides the player for good keeps him hidden after a hide and leave.
-  raiz->Escondido = true;
+  raiz->Esconder(MotivoEscondido::Dificultad);
   ir(kLejos);
   ir({0, 1.08f, 0});
   ocultar->press();

@@ -14,8 +14,10 @@
 #include "engine/input/InputScript.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/World.h"
 #include "game/core/ES_Escenas.h"
 #include "game/core/Eventos.h"
+#include "game/enemies/EN_Enemigo.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/FP_Controller.h"
 #include "game/player/JG_Jugador.h"
@@ -108,6 +110,15 @@ class Recorrido {
   bool respondiendo_ = false;
 };
 
+// The enemy patrols the pool level at every level and would catch the walking pilot, who neither hides nor
+// goes back for what a catch makes him drop: these runs show the level's chain, the enemy runs show its
+// hunting, so the enemy is switched off as the level starts.
+void apagarEnemigo(engine::World& mundo) {
+  EN_Enemigo* enemigo = mundo.findObjectOfType<EN_Enemigo>();
+  ASSERT_NE(enemigo, nullptr);
+  enemigo->object().setActive(false);
+}
+
 // The whole run; `p` records it.
 void jugar(Piloto& p) {
   Recorrido r(p);
@@ -117,6 +128,7 @@ void jugar(Piloto& p) {
   p.clic(*p.world().find("Canvas Menu/Panel Niveles/Boton Nivel Especial"));
   ASSERT_TRUE(p.hasta([&] { return p.world().activeSceneName() == ES_Escenas::Piscina; }, 2, "load the pool"));
   EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::Nivel), 20);
+  apagarEnemigo(p.world());
   p.esperar(0.3);
   PZ_PueNesk* puerta = PZ_PueNesk::puerta_Final.get();
   ASSERT_NE(puerta, nullptr);
@@ -258,6 +270,8 @@ TEST(Piscina, TheKeptScriptPlaysTheLevelThrough) {
   SceneRun run(ES_Escenas::Menu);
   engine::Input::playScript(guion);
   const double fin = guion.events().back().time + 3;
+  ASSERT_TRUE(run.until([&] { return run.world().activeSceneName() == ES_Escenas::Piscina; }, fin));
+  apagarEnemigo(run.world());
   run.until(fin);
   EXPECT_EQ(cuenta(Eventos::PantallaEscapeFinal), 1);
   EXPECT_EQ(cuenta(Eventos::PuertaNeskAbierta), 1);

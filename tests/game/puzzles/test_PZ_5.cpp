@@ -89,6 +89,8 @@ TEST_F(Escopeta, ABoneShotPullsItTowardAPointThreeMetresBehindButNeverPastTheWal
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
+    // An enemy of its own each time: one that is down ignores a second shot.
+    arma->enemigoRagdoll = &make(std::string("Enemigo ") + c.nombre).addComponent<EN_Ragdoll>();
     auto& h = hueso<PZ_5_LanzarHueso>(std::string("Hueso ") + c.nombre, {c.x, 1.5f, -3}, ES_Tags::Hueso);
     if (c.pared != 0)
       caja(std::string("Pared ") + c.nombre, {c.x, 1.5f, c.pared - 0.1f}, {1, 3, 0.2f}, ES_Tags::Estatico);
