@@ -7,9 +7,9 @@
 //   if (request->ok()) material.mainTexture = request->texture();
 //
 // Only http:// and https:// addresses are fetched (redirects too, at most 3), or https:// alone with
-// ImageLimits::httpsOnly (the first address and every redirect); TLS certificates are always verified. Every failure (refused address, network error, time limit, non-2xx status, too
-// many bytes, too many pixels, not a PNG or JPEG, broken image) ends the request with ok() false,
-// an error() naming the address and the reason, and one logged warning.
+// ImageLimits::httpsOnly (the first address and every redirect); TLS certificates are always verified. Every failure
+// (refused address, network error, time limit, non-2xx status, too many bytes, too many pixels, not a PNG or JPEG,
+// broken image) ends the request with ok() false, an error() naming the address and the reason, and one logged warning.
 #include <cstddef>
 #include <memory>
 #include <string>

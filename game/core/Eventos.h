@@ -46,6 +46,11 @@ inline constexpr std::string_view Examinado = "examine started";
 inline constexpr std::string_view ExamenTerminado = "examine ended";
 inline constexpr std::string_view PuzleResuelto = "puzzle solved";
 inline constexpr std::string_view SalidaUsada = "exit used";
+// The cellar.
+inline constexpr std::string_view RecogidoBodega = "cellar item collected";  // detail: both counts
+inline constexpr std::string_view CodigoConfirmado = "code confirmed";
+inline constexpr std::string_view VisitaEnviada = "visitor sent";
+inline constexpr std::string_view BodegaAbierta = "cellar opened";
 
 // Records `evento` for `objeto` (its name; empty for none) at the current unscaled time.
 void Registrar(std::string_view evento, const engine::SceneObject* objeto);
