@@ -1,6 +1,6 @@
 // The cellar, headless: it loads and runs clean, with the fog, the cleared level flag, the counters and
 // the collectibles on spots of their groups; it holds exactly the collectibles that make 3 pieces and
-// 4 books. And the whole trip by scripted input: from
+// 4 books; its start reaches every place marked reachable. And the whole trip by scripted input: from
 // the building's cellar door down into the cellar, the books and pieces, the code read from the note
 // and typed on the phone's keypad (a wrong one first), the call and the visitor, the way out opening at
 // the counts, and the building again with the level flag set.
@@ -15,6 +15,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavPath.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Assets.h"
@@ -30,6 +33,7 @@
 #include "game/enemies/EN_Enemigo.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_DoorAnim.h"
+#include "game/interaction/IT_PuertaBase.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/interaction/OJ_Posicion.h"
 #include "game/puzzles/BookPizzaPuzzle.h"
@@ -39,6 +43,7 @@
 #include "game/puzzles/RandomObjectSpawn.h"
 #include "game/puzzles/Rannndddooomm.h"
 #include "tests/support/EngineFixture.h"
+#include "tools/scenetool/Level.h"
 
 namespace {
 
@@ -118,6 +123,31 @@ TEST(Bodega, HoldsExactlyThePiecesAndBooksTheWayOutNeeds) {
   for (auto* o : w.findObjectsOfType<ObjetoBodega>())
     if (o->posicionarseAleatoriamente) ++objetos[o->grupo];
   for (auto [g, n] : objetos) EXPECT_GE(sitios[g], n) << static_cast<int>(g);
+}
+
+}  // namespace
+
+namespace {
+
+// Locked doors keep enemies out of their doorways until they open, and every one of them opens in the
+// game, so the way through counts as reached.
+TEST(Bodega, TheStartReachesEveryPlaceMarkedReachable) {
+  const auto nivel = scenetool::compileLevel(engine::Assets::contentRoot() + "/levels/Bodega.json");
+  SceneRun c("Bodega");
+  c.frames(1);
+  for (IT_PuertaBase* puerta : c.world().findObjectsOfType<IT_PuertaBase>())
+    if (engine::NavObstacle* o = puerta->navMeshObstacle.get()) o->setEnabled(false);
+  c.frames(1);
+  const engine::Vec3 desde(3, 0, 1);
+  int vistos = 0;
+  for (const auto& p : nivel.plan.points)
+    if ((p.kind == "spot" || p.kind == "patrol" || p.kind == "respawn") && p.reachable) {
+      engine::NavPath camino;
+      engine::NavMesh::calculatePath(desde, engine::Vec3(p.x, 0, p.z), engine::NavMesh::kAllAreas, camino);
+      EXPECT_EQ(camino.status(), engine::NavPathStatus::Complete) << p.name;
+      ++vistos;
+    }
+  EXPECT_GT(vistos, 20);
 }
 
 }  // namespace
