@@ -46,6 +46,29 @@ inline constexpr std::string_view Examinado = "examine started";
 inline constexpr std::string_view ExamenTerminado = "examine ended";
 inline constexpr std::string_view PuzleResuelto = "puzzle solved";
 inline constexpr std::string_view SalidaUsada = "exit used";
+// The steps of the puzzle chains.
+inline constexpr std::string_view CajaFuerteAbierta = "safe opened";
+inline constexpr std::string_view PuertaPuzleAbierta = "puzzle door opened";
+inline constexpr std::string_view TelefonoSonando = "phone ringing";
+inline constexpr std::string_view TelefonoCallado = "phone silent";
+inline constexpr std::string_view TelefonoRoto = "phone smashed";
+inline constexpr std::string_view MonedaEntregada = "coin given";
+inline constexpr std::string_view MaquinaEnUso = "claw machine used";
+inline constexpr std::string_view MaquinaDejada = "claw machine left";
+inline constexpr std::string_view GanchoBajado = "claw dropped";
+inline constexpr std::string_view PremioAgarrado = "prize grabbed";
+inline constexpr std::string_view PremioExpulsado = "prize ejected";
+inline constexpr std::string_view PelucheEscaneado = "toy scanned";
+inline constexpr std::string_view PelucheAceptado = "toy accepted";
+inline constexpr std::string_view PelucheRechazado = "toy rejected";
+// The apparitions: the ghost behind the player, the timed apparition and the visitor.
+inline constexpr std::string_view FantasmaAparece = "ghost shown";
+inline constexpr std::string_view FantasmaDesaparece = "ghost hidden";
+inline constexpr std::string_view AparicionMostrada = "apparition shown";
+inline constexpr std::string_view AparicionRespondida = "apparition answered";
+inline constexpr std::string_view VisitanteFrase = "visitor phrase";
+inline constexpr std::string_view VisitanteRespuesta = "visitor answer";
+inline constexpr std::string_view VisitanteSeVa = "visitor left";
 // The cellar.
 inline constexpr std::string_view RecogidoBodega = "cellar item collected";  // detail: both counts
 inline constexpr std::string_view CodigoConfirmado = "code confirmed";

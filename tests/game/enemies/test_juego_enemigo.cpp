@@ -23,6 +23,7 @@
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_Recorrido.h"
 #include "game/enemies/EN_Vision.h"
+#include "game/enemies/GauntherGhost.h"
 #include "game/player/JG_Jugador.h"
 #include "tests/support/EngineFixture.h"
 
@@ -35,6 +36,11 @@ struct Juego {
   SceneRun c{"Juego"};
   EN_Enemigo* enemigo = c.world().findObjectOfType<EN_Enemigo>();
   JG_Jugador* jugador = c.world().findObjectOfType<JG_Jugador>();
+  // The ghost's scare would cost the player a life in the long waits here: it is not this story's.
+  bool sinFantasma = [this] {
+    if (auto* g = c.world().findObjectOfType<GauntherGhost>()) g->setEnabled(false);
+    return true;
+  }();
   Vec3 pos() const { return enemigo->transform().position(); }
   void mover(const Vec3& p) {
     auto* cc = jugador->object().getComponent<engine::CharacterController>();

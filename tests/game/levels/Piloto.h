@@ -69,6 +69,18 @@ class Piloto {
     frames(2);
     enviar("\"touch\": \"up\", \"id\": 1");
     frames(2);
+    tocado_ = true;
+  }
+  // After a touch the desktop look has let the mouse go: a click on the view takes it again.
+  void retomarRaton() {
+    if (!tocado_) return;
+    tocado_ = false;
+    enviar("\"mouse\": \"move\", \"x\": 640, \"y\": 400");
+    frames(2);
+    enviar("\"mouse\": \"down\", \"button\": 0");
+    frames(2);
+    enviar("\"mouse\": \"up\", \"button\": 0");
+    frames(2);
   }
 
   // The camera's yaw (degrees, 0 north, 90 east) and pitch (down positive).
@@ -77,6 +89,7 @@ class Piloto {
 
   // Turns the view toward `objetivo` (yaw, and pitch unless `soloGiro`) by mouse motion.
   bool mirar(engine::Vec3 objetivo, bool soloGiro = false, float tolerancia = 2) {
+    retomarRaton();
     for (int i = 0; i < 400; ++i) {
       const engine::Vec3 desde = camara().transform().position();
       const engine::Vec3 d = objetivo - desde;
@@ -162,6 +175,7 @@ class Piloto {
 
   // Walks to within `cerca` metres of `destino` (on the floor plane), steering with the mouse.
   bool caminar(engine::Vec3 destino, float cerca = 0.4f, double segundos = 30) {
+    retomarRaton();
     const double fin = engine::Time::unscaledTime() + segundos;
     bool andando = false;
     while (engine::Time::unscaledTime() < fin) {
@@ -255,6 +269,7 @@ class Piloto {
   std::vector<std::string> eventos_;
   float ganancia_ = 4.0f;
   bool huyendo_ = false;
+  bool tocado_ = false;  // a touch came last: the mouse is free
   bool cortado_ =
       false;  // the last walk stopped because the enemy came close  // pixels of mouse motion per degree still to turn
 };

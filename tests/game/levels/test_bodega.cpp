@@ -54,9 +54,9 @@ std::string avisos() {
   return texto;
 }
 
-int veces(std::string_view evento) {
+int veces(std::string_view evento, const std::string& objeto = {}) {
   int n = 0;
-  for (const auto& e : engine::Journal::entries()) n += e.event == evento;
+  for (const auto& e : engine::Journal::entries()) n += e.event == evento && (objeto.empty() || e.object == objeto);
   return n;
 }
 
@@ -266,13 +266,38 @@ TEST(Bodega, TheWholeTripFromTheBuildingsCellarDoorAndBack) {
   EXPECT_EQ(veces(Eventos::VisitaEnviada), 1);
   EXPECT_EQ(manager->booksAmount, 4) << "the call changes no count";
 
+  // She comes in through the service door; near her, the player hears her out and sends her away.
+  ASSERT_TRUE(hasta(
+      c, [] { return veces(Eventos::PuertaAbierta, "Puerta de servicio") > 0; }, 6));
+  jugador = w.find("Jugador");
+  capsula = jugador->getComponent<engine::CharacterController>();
+  capsula->setEnabled(false);
+  jugador->transform().setPosition({11, 1.08f, 17});
+  capsula->setEnabled(true);
+  auto responder = [&](const std::string& boton) {
+    engine::SceneObject* b = nullptr;
+    EXPECT_TRUE(hasta(
+        c, [&] { return (b = w.find("Telefono/InicioVisita/Visitante/" + boton)) != nullptr; }, 20))
+        << boton;
+    if (b) b->getComponent<engine::Button>()->press();
+  };
+  responder("Pregunta 1/Respuesta ¿Quién eres?");
+  responder("Pregunta 2/Respuesta Vete");
+  ASSERT_TRUE(hasta(
+      c, [] { return veces(Eventos::VisitanteSeVa) > 0; }, 20))
+      << "she leaves";
+  EXPECT_TRUE(hasta(
+      c, [] { return veces(Eventos::PuertaCerrada, "Puerta de servicio") > 0; }, 10));
+  EXPECT_EQ(manager->booksAmount, 4);
+  EXPECT_EQ(manager->piecesAmount, 2);
+
   // The fixed piece completes the lock: the way out opens and the flag is stored.
   usar(w.findObjectOfType<PieceCellarFinal>());
   c.frames(2);
   EXPECT_EQ(veces(Eventos::BodegaAbierta), 1);
   EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::BanderaNivel), 1);
   EXPECT_FLOAT_EQ(engine::RenderSettings::fogDensity, 0.05f);
-  EXPECT_EQ(veces(Eventos::PuertaAbierta), 2) << "the way out opens by itself";
+  EXPECT_EQ(veces(Eventos::PuertaAbierta, "Puerta de salida"), 1) << "the way out opens by itself";
   // From the open doorway, past its leaf, up the stair.
   jugador = w.find("Jugador");
   capsula = jugador->getComponent<engine::CharacterController>();

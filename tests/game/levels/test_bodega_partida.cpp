@@ -14,6 +14,8 @@
 #include "game/core/ES_Escenas.h"
 #include "game/core/Eventos.h"
 #include "game/core/SceneCellarManager.h"
+#include "game/player/FP_Input.h"
+#include "game/player/JG_Jugador.h"
 #include "game/puzzles/BookPizzaPuzzle.h"
 #include "game/puzzles/PuzzleBooksCellar.h"
 #include "game/puzzles/PuzzleDoorPieces.h"
@@ -43,8 +45,13 @@ TEST(BodegaPartida, ThePilotPlaysTheCellarByInputAlone) {
   auto* manager = w.findObjectOfType<SceneCellarManager>();
   const std::string codigo = w.findObjectOfType<BookPizzaPuzzle>()->Codigo();
   auto tomar = [&](engine::SceneObject& o, auto hecho) {
-    EXPECT_TRUE(p.usar(o, hecho)) << o.path() << " from " << p.jugador().transform().position().x << " "
-                                  << p.jugador().transform().position().z << [] {
+    EXPECT_TRUE(p.usar(o, hecho)) << o.path() << " locked "
+                                  << p.jugador().getComponent<JG_Jugador>()->MovimientoBloqueado() << " mobile "
+                                  << p.jugador().getComponent<FP_Input>()->UseMobileInput << " enemy "
+                                  << p.enemigo()->transform().position().x << " "
+                                  << p.enemigo()->transform().position().z << " from "
+                                  << p.jugador().transform().position().x << " " << p.jugador().transform().position().z
+                                  << [] {
                                        std::string s;
                                        for (const auto& e : engine::Journal::entries())
                                          s += "\n  " + std::to_string(e.t) + " " + e.event + " " + e.object;
@@ -95,8 +102,20 @@ TEST(BodegaPartida, ThePilotPlaysTheCellarByInputAlone) {
   tecla("Confirmar");
   EXPECT_EQ(veces(Eventos::CodigoConfirmado), 1);
   EXPECT_FALSE(pantalla->activeSelf());
-  for (int i = 0; i < 100 && veces(Eventos::VisitaEnviada) == 0; ++i) p.esperar(1);
+  // Waiting for her by the service door: her questions are answered, and she is sent away.
+  const engine::Vec3 junto{11, 0, 17};
+  for (int i = 0; i < 400 && veces(Eventos::VisitanteSeVa) == 0; ++i) {
+    const engine::Vec3 j = p.jugador().transform().position();
+    if (glm::length(engine::Vec2(j.x - junto.x, j.z - junto.z)) > 1.5f) p.irA(junto, 0.6f);
+    if (engine::SceneObject* b = w.find("Telefono/InicioVisita/Visitante/Pregunta 1/Respuesta ¿Quién eres?"))
+      p.tocar(*b);
+    else if (engine::SceneObject* b2 = w.find("Telefono/InicioVisita/Visitante/Pregunta 2/Respuesta Vete"))
+      p.tocar(*b2);
+    else
+      p.esperar(0.5);
+  }
   EXPECT_EQ(veces(Eventos::VisitaEnviada), 1);
+  EXPECT_EQ(veces(Eventos::VisitanteSeVa), 1);
 
   tomar(*w.find("Llegada/Cerradura/Pieza fija"), [] { return veces(Eventos::BodegaAbierta) > 0; });
   ASSERT_EQ(veces(Eventos::BodegaAbierta), 1);
@@ -129,6 +148,7 @@ TEST(BodegaPartida, TheKeptPlaythroughEndsWithTheCellarOpenAndTheBuildingLoaded)
   ASSERT_TRUE(c.until([] { return veces(Eventos::EscenaCargada, ES_Escenas::Juego) > 0; }, 400));
   EXPECT_EQ(veces(Eventos::BodegaAbierta), 1);
   EXPECT_EQ(veces(Eventos::VisitaEnviada), 1);
+  EXPECT_EQ(veces(Eventos::VisitanteSeVa), 1);
   EXPECT_EQ(veces(Eventos::CodigoConfirmado), 1);
 }
 

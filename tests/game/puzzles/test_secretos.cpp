@@ -28,7 +28,15 @@ class SecretosTest : public BodegaTest {
     campo->contentType = engine::InputContentType::Pin;
     campo->characterLimit = 6;
     superficie = &make("Superficie", &pantalla).addComponent<engine::MeshRenderer>();
-    visita = &make("Visita").addComponent<YsoldeNPC>();
+    engine::SceneObject& ella = make("Visita");
+    ella.setActive(false);
+    visita = &ella.addComponent<YsoldeNPC>();
+    visita->d1 = 0.5f;
+    visita->d2 = 8;
+    visita->pointStart = &make("Inicio");
+    visita->pointEnd = &make("Final");
+    for (int i = 0; i < YsoldeNPC::kFrases; ++i) visita->PhrasesObj.push_back(&make("Subtitulo " + std::to_string(i)));
+    ella.setActive(true);
     secretos = &pantalla.addComponent<QuillomersSecrets>();
     secretos->MyInput = campo;
     secretos->UserInput = campo;
