@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <variant>
@@ -30,6 +31,7 @@
 namespace engine {
 
 class Component;
+class Routine;
 class SceneObject;
 
 // The constant argument of a binding, or the argument of a call by name.
@@ -222,13 +224,16 @@ class ClassBuilder {
     return *this;
   }
 
+  // An operation returns nothing or a result that the caller drops. A member that returns a Routine
+  // only builds the routine, which starts suspended: called by name it would never run. Register a
+  // plain operation that starts it (`void Esperar() { startRoutine(Espera()); }`) instead.
   template <class R>
-  ClassBuilder& operation(const char* name, R (T::*fn)()) {
+  requires(!std::is_same_v<std::remove_cvref_t<R>, Routine>) ClassBuilder& operation(const char* name, R (T::*fn)()) {
     info_.operations_.push_back({name, ArgKind::None, [fn](Object& o, const Value&) { (cast(o).*fn)(); }});
     return *this;
   }
   template <class R, class A>
-  ClassBuilder& operation(const char* name, R (T::*fn)(A)) {
+  requires(!std::is_same_v<std::remove_cvref_t<R>, Routine>) ClassBuilder& operation(const char* name, R (T::*fn)(A)) {
     using P = detail::Plain<A>;
     info_.operations_.push_back({name, detail::ArgTraits<P>::kind,
                                  [fn](Object& o, const Value& v) { (cast(o).*fn)(detail::ArgTraits<P>::from(v)); }});

@@ -15,6 +15,8 @@ struct ES_Escenas {
   inline static const std::string Juego = "Juego";
   // The cellar level.
   inline static const std::string Bodega = "Bodega";
+  // The pool level, the level-list choice 20 that ends on the final escape screen.
+  inline static const std::string Piscina = "Piscina";
   // The normal ending, loaded once the exit door has been used.
   inline static const std::string Final = "Final";
   // The death scene, loaded by the game-over of the sixth catch; it returns to the menu.
@@ -24,7 +26,7 @@ struct ES_Escenas {
 
   // Every scene named above, once each; each one is in content/build.json.
   static const std::vector<std::string>& Todas() {
-    static const std::vector<std::string> todas{Intro, Menu, Juego, Bodega, Final};
+    static const std::vector<std::string> todas{Intro, Menu, Juego, Bodega, Final, Piscina};
     return todas;
   }
 };

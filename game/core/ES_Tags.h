@@ -38,4 +38,8 @@ class ES_Tags : public engine::Component {
   // What the hiding spots and the floating icons recognise the player by: the player root, whose
   // character controller is what their trigger volumes meet.
   inline static const std::string PresenciaJugador = "Jugador";
+  // What the shotgun recognises besides the first enemy's bones: a chain it can break and a bone of the
+  // second enemy.
+  inline static const std::string CadenaRompible = "CadenaRompible";
+  inline static const std::string HuesoOrl = "HuesoOrl";
 };

@@ -69,6 +69,42 @@ inline constexpr std::string_view AparicionRespondida = "apparition answered";
 inline constexpr std::string_view VisitanteFrase = "visitor phrase";
 inline constexpr std::string_view VisitanteRespuesta = "visitor answer";
 inline constexpr std::string_view VisitanteSeVa = "visitor left";
+// The pool level: its spots, boards, stones, cover, vents and second exit door.
+inline constexpr std::string_view PuntoResuelto = "spot solved";
+inline constexpr std::string_view PuertaNeskContada = "second exit counted";
+inline constexpr std::string_view PuertaNeskDesbloqueada = "second exit unlocked";
+inline constexpr std::string_view PuertaNeskAbierta = "second exit opened";
+inline constexpr std::string_view TrozoColocado = "piece laid";
+inline constexpr std::string_view TableroCompleto = "board complete";
+inline constexpr std::string_view PiedraEmpujada = "stone pushed";
+inline constexpr std::string_view PiedraColocada = "stone done";
+inline constexpr std::string_view CubiertaAbierta = "pool cover opened";
+inline constexpr std::string_view RejillaEmpujada = "grate pushed";
+inline constexpr std::string_view RejillaCaida = "grate fell";
+inline constexpr std::string_view ConductoCruzado = "vent crossed";
+inline constexpr std::string_view PantallaEscapeFinal = "final escape screen";
+
+// The main building's puzzles 2, 4 and 5, the lever, the tapes, the wires and bolts, the drone.
+inline constexpr std::string_view EspejoSacudido = "mirror shaken";
+inline constexpr std::string_view EspejoLanzado = "mirror thrown";
+inline constexpr std::string_view BaulAbierto = "chest opened";
+inline constexpr std::string_view BateriaColocada = "battery placed";
+inline constexpr std::string_view PalancaBajada = "lever pulled";
+inline constexpr std::string_view CaseteReproducido = "tape played";
+inline constexpr std::string_view CaseteDetenido = "tape stopped";
+inline constexpr std::string_view RecorridoTablero = "planchette walk";
+inline constexpr std::string_view MarcadorGirado = "dial turned";
+inline constexpr std::string_view CajaAbierta = "case opened";
+inline constexpr std::string_view ArmaCargada = "gun loaded";
+inline constexpr std::string_view Disparo = "shot";
+inline constexpr std::string_view Derribado = "enemy knocked down";
+inline constexpr std::string_view CadenaRota = "chain shot";
+inline constexpr std::string_view CandadoRoto = "padlock broken";
+inline constexpr std::string_view CableConectado = "wire plugged";
+inline constexpr std::string_view PernosCompletos = "bolts done";
+inline constexpr std::string_view DronTomado = "drone taken";
+inline constexpr std::string_view DronDejado = "drone left";
+inline constexpr std::string_view LlaveEnIman = "key on magnet";
 // The cellar.
 inline constexpr std::string_view RecogidoBodega = "cellar item collected";  // detail: both counts
 inline constexpr std::string_view CodigoConfirmado = "code confirmed";

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/ES_Escenas.h"
 #include "game/core/ES_Tags.h"
+#include "game/core/Eventos.h"
 
 using engine::StoredSettings;
 
@@ -51,7 +52,10 @@ void LevelAcceptGame::AplicarPared() {
 void LevelAcceptGame::InfoAfterHarrowmere() {
   if (levelGame == kNivelFinal) {
     if (EscapeScreen) EscapeScreen->setActive(false);
-    if (FinalEscapeScreen) FinalEscapeScreen->setActive(true);
+    if (FinalEscapeScreen) {
+      FinalEscapeScreen->setActive(true);
+      Eventos::Registrar(Eventos::PantallaEscapeFinal, FinalEscapeScreen.get());
+    }
   } else if (EscapeScreen) {
     EscapeScreen->setActive(true);
   }

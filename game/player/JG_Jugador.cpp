@@ -21,6 +21,7 @@
 #include "game/player/JG_Vision.h"
 #include "game/player/UI_Canvas_Dinamico.h"
 #include "game/puzzles/DR_Dron.h"
+#include "game/puzzles/PZ_3_Maquina.h"
 
 static const engine::RegisterEnum<MotivoBloqueo> motivoNames({"Captura", "Dron", "Trampa", "Aparicion", "GiroMiedo",
                                                               "Escondite", "Escalera", "Conducto"});
@@ -143,6 +144,11 @@ void JG_Jugador::Capturado() {
     if (!dron) dron = cartera->Obtener_ElementoEnCartera<DR_Dron>();
     if (dron && dron->Usando()) dron->DejarDeManejar();
   }
+  // Caught at the claw machine: the use ends first, so that the player's body, camera and on-foot
+  // buttons are back before the death sequence.
+  if (const IT_Cartera* cartera = IT_Cartera::cartera())
+    if (PZ_3_Maquina* maquina = cartera->Obtener_ElementoEnUso<PZ_3_Maquina>(); maquina && maquina->EnUso())
+      maquina->DejarDeUsar();
   // A wake-up left from an earlier revival would end this catch's wait for one.
   cancelInvoke("Reactivar");
   Bloquear(MotivoBloqueo::Captura);

@@ -13,6 +13,7 @@
 #include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/core/Sonidos.h"
+#include "game/enemies/EN_EnemigoOrl.h"
 #include "game/player/JG_Jugador.h"
 
 static const engine::ComponentClass<PZ_Puerta_Final> registration("PZ_Puerta_Final", [](auto& c) {
@@ -47,12 +48,18 @@ void PZ_Puerta_Final::awake() {
 std::int32_t PZ_Puerta_Final::PuzlesPorDificultad(std::optional<std::int32_t> dificultad) {
   if (!dificultad) return 2;
   switch (*dificultad) {
-    case 0: return 5;  // Extremo
-    case 1: return 4;  // Dificil
-    case 2: return 3;  // Normal
-    case 3: return 2;  // Facil
-    case 4: return 5;  // Fantasma
-    default: return 2;
+    case 0:
+      return 5;  // Extremo
+    case 1:
+      return 4;  // Dificil
+    case 2:
+      return 3;  // Normal
+    case 3:
+      return 2;  // Facil
+    case 4:
+      return 5;  // Fantasma
+    default:
+      return 2;
   }
 }
 
@@ -116,14 +123,19 @@ void PZ_Puerta_Final::Abrir_Puerta() { startRoutine(FinalDoorEnding()); }
 engine::Routine PZ_Puerta_Final::FinalDoorEnding() {
   Eventos::Registrar(Eventos::SalidaUsada, &object());
   activar(enemigo.get(), false);
-  activar(enemigoOrl.get(), false);
+  // The second enemy is not in every scene; when the scene names none, the one in play is found.
+  engine::SceneObject* orl = enemigoOrl.get();
+  if (!orl)
+    if (EN_EnemigoOrl* e = world().findObjectOfType<EN_EnemigoOrl>()) orl = &e->object();
+  activar(orl, false);
   if (JG_Jugador* j = jugador.get()) j->BloquearMovimiento();
   activar(fondoNegro.get(), true);
   if (audioTotal) audioTotal->audioMixer().setFloat(kParametroVolumen, kVolumenSilencio);
   // Played at the door by temporary sources outside the silenced mixer.
   const Sonidos* banco = Sonidos::sonidos.get();
-  if (banco) engine::AudioSource::playClipAtPoint(banco->puerta_abriendose_y_rechinando, transform().position(),
-                                                  kVolumenChirrido);
+  if (banco)
+    engine::AudioSource::playClipAtPoint(banco->puerta_abriendose_y_rechinando, transform().position(),
+                                         kVolumenChirrido);
   co_await engine::Wait(kEsperaSegundo);
   banco = Sonidos::sonidos.get();
   if (banco) engine::AudioSource::playClipAtPoint(banco->estas_muerto, transform().position(), kVolumenSegundo);

@@ -42,7 +42,7 @@ class PZ_Puerta_Final : public IT_Interactivo {
   engine::Ref<engine::BoxCollider> colliderPuerta;      // off until the door unlocks
   engine::Ref<engine::SceneObject> fondoNegro;          // the black cover of the ending
   engine::Ref<engine::SceneObject> enemigo;             // the first enemy, switched off by the ending
-  engine::Ref<engine::SceneObject> enemigoOrl;          // the second enemy, switched off with it
+  engine::Ref<engine::SceneObject> enemigoOrl;          // the second enemy (the one in play when unset)
   engine::Ref<JG_Jugador> jugador;                      // held still by the ending
   std::int32_t puzles_Desbloqueados = 0;                // puzzles solved in this scene; nothing caps it
   engine::Ref<engine::SceneObject> puzle1, puzle2, puzle3, puzle4, puzle5;

@@ -1,6 +1,6 @@
 #pragma once
-// PieceItem: a numbered loose piece that the player carries to a piece board or a door's puzzle spot.
-// A board renumbers the pieces it lists; any other keeps the number set on its scene object.
+// PieceItem: a numbered loose piece of a picture, laid on a piece board. A board renumbers the pieces
+// it lists; any other piece keeps the number its scene gives it.
 #include <cstdint>
 
 #include "game/interaction/IT_Recogible.h"
@@ -10,6 +10,5 @@ class PieceItem : public IT_Recogible {
   std::int32_t numeroTrozo = 0;
 
  protected:
-  // After the base placement the hand is offered.
   void AlEmpezar() override;
 };

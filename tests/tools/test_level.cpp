@@ -77,7 +77,7 @@ const char* const kNivel = R"({
   "ramps": [{"name": "Rampa", "room": "B", "from": [3, 0, 5], "to": [3, 0.5, 7], "width": 1, "material": "m/rampa"}],
   "spots": [{"name": "S1", "room": "A", "position": [3, 0.5, 1], "yaw": 90, "group": "Chico"}],
   "patrol": [{"name": "PP1", "room": "B", "position": [2, 0, 6]}],
-  "player": {"position": [2, 1.08, 2]},
+  "player": {"position": [2, 1.08, 2], "components": [{"type": "Aparicion"}]},
   "objects": [{"template": "templates/Servicios", "name": "Servicios"}],
   "events": [{"from": "Servicios", "component": "Banco", "event": "alFin", "to": "Zona/P/Puerta", "op": "SetActive", "arg": false}]
 })";
@@ -166,6 +166,9 @@ TEST_F(NivelDePrueba, PartsFillThePlacesAndEventsBecomeFieldsOrOverrides) {
   const Json& objetos = *nivel.scene.find("objects");
   EXPECT_EQ(objetos.items().at(0).find("name")->asString(), "Servicios") << "objects without a place come first";
   EXPECT_EQ(objetos.items().back().find("name")->asString(), "Jugador");
+  const Json* suyos = objetos.items().back().find("components");
+  ASSERT_NE(suyos, nullptr) << "the player entry's components go onto the player's root";
+  EXPECT_EQ(suyos->items().at(0).find("type")->asString(), "Aparicion");
 
   const Json& zona = raiz(nivel.scene, "Zona");
   const Json& puerta = hijo(hijo(zona, "P"), "Puerta");

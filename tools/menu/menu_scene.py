@@ -10,6 +10,9 @@ INFO={"Extremo":"Cinco puzles. Los dos te buscan sin descanso.","Dificil":"Cuatr
 DESC=["Sin prisa: aprende los rincones de la casa.","Ellos caminan despacio y oyen poco.","Ellos patrullan la casa entera.",
       "Ellos corren y no olvidan un ruido.","Ellos no descansan nunca."]
 NIVELES=[("PRACTICA",0),("FACIL",1),("NORMAL",2),("DIFICIL",3),("EXTREMO",4)]
+NIVEL_ESPECIAL=20
+# The build index of the pool level, read from the build list so that a reordering cannot break it.
+INDICE_PISCINA=json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)),"..","..","content","build.json")))["scenes"].index("scenes/Piscina.json")
 
 def rect(amin,amax,pos=(0,0),size=(0,0),pivot=(0.5,0.5)):
   return {"type":"RectTransform","fields":{"anchorMin":list(amin),"anchorMax":list(amax),"pivot":list(pivot),
@@ -158,6 +161,10 @@ niveles={"id":"niveles","name":"Panel Niveles","active":False,"components":[full
        **{ev:[bind("#desc%d"%j,None,"SetActive",j==i) for j in range(5)] for i,ev in enumerate(["Pract","Easy","normal","hard","extreme"])})}]},
     {"id":"selectorNivel","name":"Selector Nivel","components":[{"type":"LevelSelector","fields":{"Swipe":{"ref":"lista","component":"swipe"}}}]},
     boton("jugarNivel","Boton Jugar Nivel","JUGAR",(0,-215),(300,70),[bind("#menu","MainMenu","startGame")],font=34),
+    # The special level (20), the pool, which ends on the final escape screen: stored, then started.
+    boton("nivelEspecial","Boton Nivel Especial","LA PISCINA",(-170,130),(280,64),
+          [bind("#selectorNivel","LevelSelector","LevelAct",NIVEL_ESPECIAL),bind("#menuPiscina","MainMenu","startGame")],
+          anchor=(1,0),color=[0.05,0.2,0.3,1],font=28),
     label("Nota","Desde la lista se juega con la dificultad elegida en EMPEZAR.",20,(0,0.02),(1,0.06),color=[0.6,0.6,0.6,1]),
     boton("cerrarNiveles","Cerrar Niveles","<",(80,-60),(90,70),[bind("#niveles",None,"SetActive",False)],anchor=(0,1),color=GRIS,font=40),
   ]}
@@ -277,6 +284,7 @@ objects=[
     {"type":"UI_Boton_Ajustes","fields":{"ajustes":"#ajustes"}},
     {"type":"MainMenu","fields":{"level":2}},
     {"type":"UI_Animaciones","fields":{"escenaJuego":{"fondo":{"ref":"fondoVisor","component":"Image"}}}}]},
+ {"id":"menuPiscina","name":"Menu Piscina","components":[{"type":"MainMenu","fields":{"level":INDICE_PISCINA}}]},
  {"id":"calidad","name":"Calidad","components":[{"type":"QualitySettingsG"}]},
  canvas, canvasComic, canvasVisor, canvasCofre,
  {"id":"cargando","template":"templates/PanelCarga"},

@@ -503,7 +503,7 @@ class Compiler {
       if (!e) continue;
       const std::string where = std::string("\"") + key + "\"";
       if (std::string(key) == "player")
-        r.onlyKeys(*e, where, {"template", "name", "position", "yaw", "overrides"});
+        r.onlyKeys(*e, where, {"template", "name", "position", "yaw", "overrides", "components"});
       else
         r.onlyKeys(*e, where, {"position", "yaw"});
       LevelPoint p;
@@ -699,6 +699,7 @@ class Compiler {
       n->self.set("name", Json::string(start->name));
       setPose(n->self, start->x, start->y, start->z, start->yaw);
       if (const Json* ov = player->find("overrides")) n->self.set("overrides", *ov);
+      if (const Json* extra = player->find("components")) n->self.set("components", *extra);
       raw_.insert(n.get());
       roots_.push_back(std::move(n));
     }

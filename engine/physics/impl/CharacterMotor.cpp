@@ -298,25 +298,22 @@ int PhysicsSystem::moveController(CharacterController& cc, const Vec3& motion) {
   const float stepUp = (wasGrounded && horizontalLength > 0 && motion.y <= 0) ? std::max(0.0f, cc.stepOffset) : 0.0f;
   std::vector<ControllerHit> passHits;
   bool steep = false;
-  const int flagsBefore = flags;
   btVector3 end = attempt(stepUp, pos, flags, passHits, steep);
   if (stepUp > 0 && steep) {
     // Stepping up would put the capsule on ground too steep to stand on: move without the step.
-    flags = flagsBefore;
+    flags = kCollidedNone;
     passHits.clear();
     end = attempt(0, pos, flags, passHits, steep);
   } else if (stepUp > 0 && (flags & kCollidedSides)) {
-    // Raised by the step, the capsule may meet what it passes under at its own height (a lintel
-    // lower than its top plus the step): the move without the step wins when it gets further.
-    int flatFlags = flagsBefore;
+    // The step lifts the capsule by up to stepOffset before it moves sideways, which can put its head
+    // into a lintel or a beam that it clears standing on the floor (a 2.2 m doorway for a 2 m capsule
+    // with a 0.3 m step). Keep the move without the step when that one goes further along the floor.
+    int flatFlags = kCollidedNone;
     std::vector<ControllerHit> flatHits;
     bool flatSteep = false;
     const btVector3 flat = attempt(0, pos, flatFlags, flatHits, flatSteep);
-    auto across = [&](const btVector3& e) {
-      const btVector3 d = e - pos;
-      return d.x() * d.x() + d.z() * d.z();
-    };
-    if (!flatSteep && across(flat) > across(end) + 1e-8f) {
+    auto along = [&pos](const btVector3& to) { return btVector3(to.x() - pos.x(), 0, to.z() - pos.z()).length2(); };
+    if (along(flat) > along(end) + 1e-8f) {
       end = flat;
       flags = flatFlags;
       passHits = std::move(flatHits);

@@ -161,6 +161,22 @@ TEST_F(ControllerTest, ZeroAndTinyMovesKeepItStandingWhereItIs) {
   }
 }
 
+// A doorway lower than the capsule plus its step offset: the step up would lift the capsule into the
+// lintel, so the move goes on without it, as under any beam the standing capsule clears.
+TEST_F(ControllerTest, WalksThroughADoorwayLowerThanItsHeadPlusTheStepOffset) {
+  floor(0);
+  box("Ceiling", {0, 3.1f, 0}, {20, 0.2f, 20});  // a room 3 m high
+  box("Wall left", {2, 1.5f, -1.7f}, {0.2f, 3, 2});
+  box("Wall right", {2, 1.5f, 1.7f}, {0.2f, 3, 2});
+  box("Lintel", {2, 2.6f, 0}, {0.2f, 0.8f, 1.4f});  // underside at 2.2, a 1.4 m wide opening
+  auto& cc = player({0, kStand, 0});
+  ASSERT_GT(cc.stepOffset, 0.2f);
+  walk(cc, {0.05f, -0.05f, 0}, 100);
+  EXPECT_GT(cc.transform().position().x, 4) << "through the doorway";
+  EXPECT_TRUE(cc.isGrounded());
+  EXPECT_NEAR(cc.transform().position().y, kStand, 0.02f);
+}
+
 TEST_F(ControllerTest, CrouchKeepsTheBottomPlantedAndPassesUnderALowCeiling) {
   floor(0);
   box("Ceiling", {4, 2, 0}, {4, 1, 4});  // underside at 1.5

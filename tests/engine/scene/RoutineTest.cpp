@@ -64,9 +64,31 @@ struct Sequencer : Component {
   }
   static inline int wakes = 0;  // outlives the component, for waiters on destroyed objects
   void Ping() { log.push_back("ping@" + std::to_string(Time::frameCount())); }
+  // What a scene starts by name: a plain operation around the routine.
+  void StartSteps() { startRoutine(Steps()); }
 };
-static const ComponentClass<Sequencer> registration("Sequencer",
-                                                    [](auto& c) { c.operation("Ping", &Sequencer::Ping); });
+static const ComponentClass<Sequencer> registration("Sequencer", [](auto& c) {
+  c.operation("Ping", &Sequencer::Ping);
+  c.operation("StartSteps", &Sequencer::StartSteps);
+});
+
+// A member that returns a Routine is refused as an operation: called by name it would only build the
+// routine, suspended, and drop it.
+template <class B>
+concept RegistersAsOperation = requires(B& b) {
+  b.operation("Steps", &Sequencer::Steps);
+};
+static_assert(!RegistersAsOperation<ClassBuilder<Sequencer>>);
+template <class B>
+concept RegistersWithArgument = requires(B& b) {
+  b.operation("RealWait", &Sequencer::RealWait);
+};
+static_assert(!RegistersWithArgument<ClassBuilder<Sequencer>>);
+template <class B>
+concept RegistersPlain = requires(B& b) {
+  b.operation("StartSteps", &Sequencer::StartSteps);
+};
+static_assert(RegistersPlain<ClassBuilder<Sequencer>>);
 
 class Routines : public EngineTest {
  protected:
@@ -236,6 +258,13 @@ TEST_F(Routines, DelayedCallsRunByNameRepeatAndSurviveStoppingRoutines) {
   EXPECT_FALSE(seq().isInvoking());
   step(60);
   EXPECT_EQ(seq().log.size(), 3u);
+}
+
+TEST_F(Routines, ARoutineStartedByNameThroughItsOperationRuns) {
+  step();
+  seq().invoke("StartSteps", 0);
+  step(40);
+  EXPECT_THAT(seq().log, ElementsAre("begin@2", "after0@3", "after0.5@33"));
 }
 
 TEST_F(Routines, DelayedCallOfAnUnknownOperationIsReported) {

@@ -1,275 +1,181 @@
 #pragma once
-// A pilot that plays a level through its input only: it reads where things are to decide what to
-// press, and every key, mouse motion and touch it sends goes through the input script player, timed
-// half a frame after the frame that decided it, so that the events it wrote replay frame for frame
-// from a file (`--input`). It never changes the scene itself.
+// A pilot for headless runs of a whole level by scripted input. It plays the game the way a player
+// at the keyboard does, one frame at a time: mouse motion to turn (read back from the player's yaw
+// and the camera's pitch, so that it steers until it faces the target), W to walk toward a point, F
+// for the hand action, Escape and the pointer for the on-screen buttons. It reads the scene to decide
+// (where an item lies, whether a panel is up), never to change it, and keeps every event it sent, so
+// the run can be written out as an input script that the executable replays on its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavPath.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
-#include "game/enemies/EN_Enemigo.h"
 #include "tests/support/EngineFixture.h"
 
 class Piloto {
  public:
-  explicit Piloto(SceneRun& c) : c_(c) {}
+  explicit Piloto(SceneRun& run) : run_(run) {}
 
-  // The events sent so far, as an input script.
-  std::string guion() const {
-    std::string s = "{ \"events\": [\n";
-    for (std::size_t i = 0; i < eventos_.size(); ++i)
-      s += "  " + eventos_[i] + (i + 1 < eventos_.size() ? ",\n" : "\n");
-    return s + "] }\n";
+  engine::World& world() { return run_.world(); }
+  // The run's events as an input script.
+  std::string guion() const { return "{ \"events\": [\n" + eventos_.str() + "\n] }\n"; }
+
+  // One frame, with `enviar` pushed at its start.
+  void frame(const std::vector<std::pair<engine::InputEvent, std::string>>& enviar = {}) {
+    const double t = engine::Time::unscaledTime() + 0.5 / 60.0;
+    for (const auto& [evento, texto] : enviar) {
+      engine::Input::pushEvent(evento);
+      char tt[32];
+      std::snprintf(tt, sizeof tt, "%.4f", t);
+      eventos_ << (primero_ ? "  " : ",\n  ") << "{\"t\": " << tt << ", " << texto << "}";
+      primero_ = false;
+    }
+    run_.frames(1);
+    if (cadaFrame) cadaFrame();
+  }
+  void esperar(double segundos) {
+    for (int i = 0, n = static_cast<int>(segundos * 60 + 0.5); i < n; ++i) frame();
+  }
+  // Frames until `listo` holds; false (and a test failure naming `paso`) after `plazo` seconds.
+  bool hasta(const std::function<bool()>& listo, double plazo, const std::string& paso) {
+    for (int i = 0, n = static_cast<int>(plazo * 60); i < n; ++i) {
+      if (listo()) return true;
+      frame();
+    }
+    if (listo()) return true;
+    ADD_FAILURE() << "step \"" << paso << "\" not done within " << plazo << " s";
+    return false;
   }
 
-  void frames(int n) { c_.frames(n); }
-  engine::World& world() { return c_.world(); }
+  static std::pair<engine::InputEvent, std::string> tecla(const char* nombre, bool abajo) {
+    return {engine::InputEvent::keyEvent(engine::keyFromName(nombre), abajo),
+            std::string("\"key\": \"") + nombre + "\", \"down\": " + (abajo ? "true" : "false")};
+  }
+  static std::pair<engine::InputEvent, std::string> delta(float dx, float dy) {
+    std::ostringstream s;
+    s << "\"mouse\": \"delta\", \"dx\": " << dx << ", \"dy\": " << dy;
+    return {engine::InputEvent::mouseDelta({dx, dy}), s.str()};
+  }
+  static std::pair<engine::InputEvent, std::string> raton(float x, float y) {
+    std::ostringstream s;
+    s << "\"mouse\": \"move\", \"x\": " << x << ", \"y\": " << y;
+    return {engine::InputEvent::mouseMove({x, y}), s.str()};
+  }
+  static std::pair<engine::InputEvent, std::string> boton(bool abajo) {
+    return {engine::InputEvent::mouseButton(0, abajo),
+            std::string("\"mouse\": \"") + (abajo ? "down" : "up") + "\", \"button\": 0"};
+  }
 
-  void enviar(const std::string& cuerpo) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.6f", engine::Time::unscaledTime() + 0.5 / 60);
-    const std::string e = std::string("{\"t\": ") + t + ", " + cuerpo + "}";
-    eventos_.push_back(e);
-    engine::Input::playScript(engine::InputScript::fromText("{\"events\": [" + e + "]}"));
+  // A key tapped: down for one frame, then up.
+  void pulsar(const char* nombre) {
+    frame({tecla(nombre, true)});
+    frame({tecla(nombre, false)});
   }
-  void tecla(const std::string& k, bool abajo) {
-    enviar("\"key\": \"" + k + "\", \"down\": " + (abajo ? "true" : "false"));
-  }
-  void pulsarTecla(const std::string& k) {
-    tecla(k, true);
-    frames(2);
-    tecla(k, false);
-    frames(2);
-  }
-  void raton(float dx, float dy) {
-    char d[96];
-    std::snprintf(d, sizeof d, "\"mouse\": \"delta\", \"dx\": %.0f, \"dy\": %.0f", dx, dy);
-    enviar(d);
-  }
-  // A tap in the middle of a widget.
-  void tocar(const engine::SceneObject& widget) {
+  // A click of the free pointer on the centre of a widget.
+  void clic(engine::SceneObject& widget) {
     engine::Vec3 esquinas[4];
     widget.getComponent<engine::RectTransform>()->worldCorners(esquinas);
-    const engine::Vec3 centro = (esquinas[0] + esquinas[2]) * 0.5f;
-    char d[128];
-    std::snprintf(d, sizeof d, "\"touch\": \"down\", \"id\": 1, \"x\": %.0f, \"y\": %.0f", centro.x, centro.y);
-    enviar(d);
-    frames(2);
-    enviar("\"touch\": \"up\", \"id\": 1");
-    frames(2);
-    tocado_ = true;
+    const float x = std::round((esquinas[0].x + esquinas[2].x) / 2),
+                y = std::round((esquinas[0].y + esquinas[2].y) / 2);
+    frame({raton(x, y)});
+    frame({boton(true)});
+    frame({boton(false)});
   }
-  // After a touch the desktop look has let the mouse go: a click on the view takes it again.
-  void retomarRaton() {
-    if (!tocado_) return;
-    tocado_ = false;
-    enviar("\"mouse\": \"move\", \"x\": 640, \"y\": 400");
-    frames(2);
-    enviar("\"mouse\": \"down\", \"button\": 0");
-    frames(2);
-    enviar("\"mouse\": \"up\", \"button\": 0");
-    frames(2);
+  // A click on the game view, away from every widget: the look takes the mouse again.
+  void clicEnLaVista() {
+    frame({raton(640, 520)});
+    frame({boton(true)});
+    frame({boton(false)});
+    frame();
   }
 
-  // The camera's yaw (degrees, 0 north, 90 east) and pitch (down positive).
-  engine::SceneObject& camara() { return *world().find("Jugador/Cabeza/Camara"); }
+  // The player's root and camera in the running scene.
   engine::SceneObject& jugador() { return *world().find("Jugador"); }
+  engine::SceneObject& camara() { return jugador().transform().find("Cabeza/Camara")->object(); }
 
-  // Turns the view toward `objetivo` (yaw, and pitch unless `soloGiro`) by mouse motion.
-  bool mirar(engine::Vec3 objetivo, bool soloGiro = false, float tolerancia = 2) {
-    retomarRaton();
-    for (int i = 0; i < 400; ++i) {
-      const engine::Vec3 desde = camara().transform().position();
-      const engine::Vec3 d = objetivo - desde;
-      const engine::Vec3 f = camara().transform().forward();
-      const float errorGiro = angulo(std::atan2(d.x, d.z) - std::atan2(f.x, f.z));
-      const float horizontal = std::sqrt(d.x * d.x + d.z * d.z);
-      const float errorPaso =
-          soloGiro ? 0 : angulo(std::atan2(-d.y, horizontal) - std::atan2(-f.y, std::sqrt(f.x * f.x + f.z * f.z)));
-      if (std::fabs(errorGiro) < tolerancia && std::fabs(errorPaso) < tolerancia) {
-        frames(6);
+  // Turns until the camera looks at `p` (within a degree), at most `plazo` seconds.
+  bool mirar(engine::Vec3 p, double plazo = 3) {
+    for (int i = 0, n = static_cast<int>(plazo * 60); i < n; ++i) {
+      const auto [dy, dp] = error(p);
+      if (std::abs(dy) < 1 && std::abs(dp) < 1) return true;
+      frame({giro(dy, dp)});
+    }
+    ADD_FAILURE() << "could not face " << p.x << " " << p.y << " " << p.z;
+    return false;
+  }
+  // Walks (W held, turning on the way) until the root is within `radio` of `p` on the floor plane.
+  bool caminar(engine::Vec3 p, float radio = 0.3f, double plazo = 20) {
+    bool andando = false;
+    for (int i = 0, n = static_cast<int>(plazo * 60); i < n; ++i) {
+      const engine::Vec3 yo = jugador().transform().position();
+      const float d = std::hypot(p.x - yo.x, p.z - yo.z);
+      if (d < radio) {
+        if (andando) frame({tecla("W", false)});
         return true;
       }
-      raton(std::clamp(errorGiro * ganancia_, -80.f, 80.f), std::clamp(-errorPaso * ganancia_, -80.f, 80.f));
-      frames(3);
+      const auto [dy, dp] = error({p.x, camara().transform().position().y, p.z});
+      std::vector<std::pair<engine::InputEvent, std::string>> enviar;
+      if (std::abs(dy) > 0.5f) enviar.push_back(giro(dy, dp));
+      const bool andar = std::abs(dy) < 20;
+      if (andar != andando) enviar.push_back(tecla("W", andar));
+      andando = andar;
+      frame(enviar);
     }
+    if (andando) frame({tecla("W", false)});
+    const engine::Vec3 yo = jugador().transform().position();
+    ADD_FAILURE() << "could not reach " << p.x << " " << p.z << " from " << yo.x << " " << yo.y << " " << yo.z
+                  << (engine::Input::mouseCaptured() ? " (mouse held)" : " (mouse free)") << " at "
+                  << engine::Time::unscaledTime() << " yaw error "
+                  << error({p.x, camara().transform().position().y, p.z}).first
+                  << (alFallar ? alFallar() : std::string());
     return false;
   }
-
-  // Places to run to from the enemy: `escapar` picks the one farthest from it whose path keeps clear
-  // of it.
-  std::vector<engine::Vec3> refugios;
-
-  engine::SceneObject* enemigo() {
-    for (auto* e : world().findObjectsOfType<EN_Enemigo>()) return &e->object();
-    return nullptr;
-  }
-  bool cercaDelEnemigo(float metros) {
-    const engine::SceneObject* e = enemigo();
-    if (!e) return false;
-    const engine::Vec3 d = e->transform().position() - jugador().transform().position();
-    return std::sqrt(d.x * d.x + d.z * d.z) < metros;
-  }
-  // The refuge farthest from the enemy at `e` among those whose way keeps 2 m clear of it; without
-  // one, the one whose way keeps clearest.
-  engine::Vec3 refugio(engine::Vec3 e) {
-    const engine::Vec3 p = jugador().transform().position();
-    float mejor = -1, masLibre = -1;
-    engine::Vec3 destino = p, alternativa = p;
-    for (const engine::Vec3& r : refugios) {
-      engine::NavPath camino;
-      engine::NavMesh::calculatePath(engine::Vec3(p.x, 0, p.z), r, engine::NavMesh::kAllAreas, camino);
-      if (camino.corners().size() < 2) continue;
-      float libre = 1e9f;
-      for (std::size_t i = 1; i < camino.corners().size(); ++i)
-        libre = std::min(libre, distanciaASegmento(e, camino.corners()[i - 1], camino.corners()[i]));
-      const float lejos = glm::length(engine::Vec2(r.x - e.x, r.z - e.z));
-      if (libre > 2.0f && lejos > mejor) mejor = lejos, destino = r;
-      if (libre > masLibre) masLibre = libre, alternativa = r;
-    }
-    return mejor >= 0 ? destino : alternativa;
-  }
-  bool enemigoCercaDe(engine::Vec3 punto, float metros) {
-    const engine::SceneObject* e = enemigo();
-    if (!e) return false;
-    const engine::Vec3 d = e->transform().position() - punto;
-    return std::sqrt(d.x * d.x + d.z * d.z) < metros;
-  }
-  // Goes to the refuge farthest from the enemy whose way keeps clear of it.
-  void huir(engine::Vec3 /*de*/) {
-    const engine::SceneObject* e = enemigo();
-    if (!e) return;
-    huyendo_ = true;
-    irA(refugio(e->transform().position()), 0.8f);
-    huyendo_ = false;
-  }
-  // Runs off to a refuge while the enemy is near, up to `veces` times.
-  void escapar(int veces = 4) {
-    for (int n = 0; n < veces && cercaDelEnemigo(3); ++n) {
-      const engine::Vec3 e = enemigo()->transform().position();
-      huyendo_ = true;
-      irA(refugio(e), 0.8f);
-      huyendo_ = false;
-    }
-  }
-  // Waits `segundos`, running off whenever the enemy comes near.
-  void esperar(double segundos) {
-    const double fin = engine::Time::unscaledTime() + segundos;
-    while (engine::Time::unscaledTime() < fin) {
-      if (cercaDelEnemigo(6)) escapar(1);
-      frames(10);
-    }
+  // Walks through a list of points.
+  bool ruta(const std::vector<engine::Vec3>& puntos) {
+    for (const engine::Vec3& p : puntos)
+      if (!caminar(p)) return false;
+    return true;
   }
 
-  // Walks to within `cerca` metres of `destino` (on the floor plane), steering with the mouse.
-  bool caminar(engine::Vec3 destino, float cerca = 0.4f, double segundos = 30) {
-    retomarRaton();
-    const double fin = engine::Time::unscaledTime() + segundos;
-    bool andando = false;
-    while (engine::Time::unscaledTime() < fin) {
-      const engine::Vec3 p = jugador().transform().position();
-      const engine::Vec2 falta(destino.x - p.x, destino.z - p.z);
-      if (glm::length(falta) < cerca) break;
-      if (!huyendo_ && cercaDelEnemigo(2.0f)) {
-        if (andando) tecla("W", false);
-        frames(2);
-        cortado_ = true;
-        return false;
-      }
-      const engine::Vec3 f = camara().transform().forward();
-      const float error = angulo(std::atan2(falta.x, falta.y) - std::atan2(f.x, f.z));
-      if (std::fabs(error) > 25) {
-        if (andando) tecla("W", andando = false);
-        raton(std::clamp(error * ganancia_, -80.f, 80.f), 0);
-        frames(3);
-        continue;
-      }
-      if (std::fabs(error) > 2) raton(std::clamp(error * ganancia_, -40.f, 40.f), 0);
-      if (!andando) tecla("W", andando = true);
-      frames(2);
-    }
-    if (andando) tecla("W", false);
-    frames(10);
-    const engine::Vec3 p = jugador().transform().position();
-    return glm::length(engine::Vec2(destino.x - p.x, destino.z - p.z)) < cerca + 0.3f;
-  }
-
-  // Walks to `destino` along the navigation mesh's path (again from wherever he stands when a walk
-  // is cut short, by a catch say).
-  bool irA(engine::Vec3 destino, float cerca = 0.4f) {
-    for (int intento = 0; intento < 4; ++intento) {
-      const engine::Vec3 p = jugador().transform().position();
-      engine::NavPath camino;
-      engine::NavMesh::calculatePath(engine::Vec3(p.x, 0, p.z), engine::Vec3(destino.x, 0, destino.z),
-                                     engine::NavMesh::kAllAreas, camino);
-      if (camino.corners().empty()) return false;
-      bool bien = true;
-      cortado_ = false;
-      for (std::size_t i = 1; i < camino.corners().size() && bien; ++i) {
-        const bool ultimo = i + 1 == camino.corners().size();
-        bien = caminar(camino.corners()[i], ultimo ? cerca : 0.5f, 20);
-      }
-      if (bien) return true;
-      if (cortado_ && !huyendo_) escapar(2);
-    }
-    return false;
-  }
-
-  // Goes up to `objeto`, looks at it and presses the hand key until `hecho()` holds.
-  template <class F>
-  bool usar(const engine::SceneObject& objeto, F hecho, int intentos = 12, float distancia = 1.2f) {
-    for (int intento = 0; intento < intentos && !hecho(); ++intento) {
-      const engine::Vec3 en = objeto.transform().position();
-      if (cercaDelEnemigo(3)) escapar();
-      if (enemigoCercaDe(en, 2.6f)) {
-        // It waits by the object: keep away for a while.
-        huir(en);
-        esperar(4);
-        continue;
-      }
-      if (!irA(en, distancia)) continue;
-      if (cercaDelEnemigo(2.6f)) {
-        escapar();
-        continue;
-      }
-      if (!mirar(en)) continue;
-      pulsarTecla("F");
-      frames(20);
-    }
-    return hecho();
-  }
+  // What a failed walk adds to its message.
+  std::function<std::string()> alFallar;
+  // Runs on every frame (the level's interruptions: an apparition to answer).
+  std::function<void()> cadaFrame;
 
  private:
-  static float distanciaASegmento(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
-    const engine::Vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
-    const float l = glm::dot(ab, ab);
-    const float t = l > 0 ? std::clamp(glm::dot(ap, ab) / l, 0.f, 1.f) : 0.f;
-    return glm::length(ap - ab * t);
+  // Yaw and pitch errors in degrees from the camera to `p` (positive: turn right, look up).
+  std::pair<float, float> error(engine::Vec3 p) {
+    const engine::Transform& cam = camara().transform();
+    const engine::Vec3 d = p - cam.position();
+    const float yawObjetivo = glm::degrees(std::atan2(d.x, d.z));
+    const float pitchObjetivo = glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
+    const engine::Vec3 f = cam.forward();
+    const float yaw = glm::degrees(std::atan2(f.x, f.z));
+    const float pitch = glm::degrees(std::asin(std::clamp(f.y, -1.0f, 1.0f)));
+    float dy = yawObjetivo - yaw;
+    while (dy > 180) dy -= 360;
+    while (dy < -180) dy += 360;
+    return {dy, pitchObjetivo - pitch};
   }
-  static float angulo(float radianes) {
-    float g = glm::degrees(radianes);
-    while (g > 180) g -= 360;
-    while (g < -180) g += 360;
-    return g;
+  static std::pair<engine::InputEvent, std::string> giro(float dy, float dp) {
+    // The look turns 0.2 degrees per unit of motion and eases toward it: a share of the error per
+    // frame steers without overshooting.
+    const float kx = std::round(std::clamp(dy * 1.2f, -150.0f, 150.0f));
+    const float ky = std::round(std::clamp(dp * 1.2f, -150.0f, 150.0f));
+    return delta(kx, ky);
   }
 
-  SceneRun& c_;
-  std::vector<std::string> eventos_;
-  float ganancia_ = 4.0f;
-  bool huyendo_ = false;
-  bool tocado_ = false;  // a touch came last: the mouse is free
-  bool cortado_ =
-      false;  // the last walk stopped because the enemy came close  // pixels of mouse motion per degree still to turn
+  SceneRun& run_;
+  std::ostringstream eventos_;
+  bool primero_ = true;
 };

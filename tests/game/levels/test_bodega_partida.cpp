@@ -20,7 +20,7 @@
 #include "game/puzzles/PuzzleBooksCellar.h"
 #include "game/puzzles/PuzzleDoorPieces.h"
 #include "game/puzzles/Rannndddooomm.h"
-#include "tests/game/levels/Piloto.h"
+#include "tests/game/levels/PilotoBodega.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void nivelFacil() { engine::StoredSettings::setInt(ES_Claves::Nivel, 1); }
 TEST(BodegaPartida, ThePilotPlaysTheCellarByInputAlone) {
   SceneRun c("Bodega");
   nivelFacil();
-  Piloto p(c);
+  PilotoBodega p(c);
   p.refugios = {{3, 0, 3}, {3, 0, 10}, {-8, 0, 8}, {13, 0, 8}, {-7, 0, 19}, {0, 0, 17}, {5, 0, 19}, {13, 0, 19}};
   p.frames(250);  // the wall note reads the code after 4 s
   auto& w = c.world();

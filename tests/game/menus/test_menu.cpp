@@ -160,6 +160,16 @@ TEST_F(MenuTest, PlayTakesTheDifficultyOfThePressAndLoadsTheBuildingOnce) {
   EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), Dificultad::Normal) << "the game state survives the load";
 }
 
+// The level list's special level: the choice 20 is stored and the pool level starts, whatever the
+// order of the build list.
+TEST_F(MenuTest, TheSpecialLevelStoresTwentyAndStartsThePool) {
+  tocar("Canvas Menu/Panel Inicio/Contenido/Boton Niveles");
+  tocar("Canvas Menu/Panel Niveles/Boton Nivel Especial");
+  EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::Nivel), 20);
+  segundos(0.2);
+  EXPECT_EQ(world().activeSceneName(), ES_Escenas::Piscina);
+}
+
 TEST_F(MenuTest, TheSettingsPanelOpensAndClosesAndStoresAndAppliesTheQuality) {
   engine::Ref<engine::SceneObject> ajustes = &world().find("Canvas Menu")->transform().find("Panel Ajustes")->object();
   ASSERT_TRUE(ajustes);
