@@ -110,13 +110,13 @@ class Workers {
   std::vector<Worker> threads_;
 };
 
-bool fetchable(const std::string& url) {
+bool fetchable(const std::string& url, bool httpsOnly) {
   auto hasScheme = [&](const std::string& scheme) {
     return url.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
              return std::tolower(static_cast<unsigned char>(b)) == a;
            });
   };
-  return hasScheme("http://") || hasScheme("https://");
+  return hasScheme("https://") || (!httpsOnly && hasScheme("http://"));
 }
 
 }  // namespace
@@ -154,8 +154,10 @@ const std::shared_ptr<Texture>& ImageRequest::texture() const {
 std::shared_ptr<ImageRequest> ImageDownload::start(const std::string& url, const ImageLimits& limits) {
   auto transfer = std::make_shared<ImageTransfer>(url, limits);
   std::shared_ptr<ImageRequest> request(new ImageRequest(url, transfer));
-  if (!fetchable(url)) {
-    transfer->finish("refused: only http:// and https:// addresses are fetched", nullptr);
+  if (!fetchable(url, limits.httpsOnly)) {
+    transfer->finish(limits.httpsOnly ? "refused: only https:// addresses are fetched"
+                                      : "refused: only http:// and https:// addresses are fetched",
+                     nullptr);
     return request;
   }
   try {

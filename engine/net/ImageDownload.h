@@ -6,10 +6,10 @@
 //   co_await Until([r = request.get()] { return r->done(); });  // g++ 12: capture no shared_ptr here
 //   if (request->ok()) material.mainTexture = request->texture();
 //
-// Only http:// and https:// addresses are fetched (redirects too, at most 3); TLS certificates are
-// always verified. Every failure (refused address, network error, time limit, non-2xx status, too
-// many bytes, too many pixels, not a PNG or JPEG, broken image) ends the request with ok() false,
-// an error() naming the address and the reason, and one logged warning.
+// Only http:// and https:// addresses are fetched (redirects too, at most 3), or https:// alone with
+// ImageLimits::httpsOnly (the first address and every redirect); TLS certificates are always verified. Every failure
+// (refused address, network error, time limit, non-2xx status, too many bytes, too many pixels, not a PNG or JPEG,
+// broken image) ends the request with ok() false, an error() naming the address and the reason, and one logged warning.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -23,6 +23,7 @@ struct ImageLimits {
   std::size_t maxBytes = 8 * 1024 * 1024;  // encoded body; checked against Content-Length and while receiving
   int maxWidth = 4096;                     // pixels, read from the image header before any pixel is decoded
   int maxHeight = 4096;
+  bool httpsOnly = false;  // refuse http://, before any network use and on every redirect
 };
 
 namespace detail {
@@ -59,8 +60,9 @@ class ImageRequest {
 };
 
 struct ImageDownload {
-  // Starts fetching `url` on a worker thread. An address that is not http:// or https:// is refused
-  // at once, before any network use: the request comes back already done and failed.
+  // Starts fetching `url` on a worker thread. An address that is not http:// or https:// (https://
+  // alone with `limits.httpsOnly`) is refused at once, before any network use: the request comes back
+  // already done and failed.
   static std::shared_ptr<ImageRequest> start(const std::string& url, const ImageLimits& limits = {});
 };
 

@@ -113,6 +113,11 @@ inline constexpr std::string_view PernosCompletos = "bolts done";
 inline constexpr std::string_view DronTomado = "drone taken";
 inline constexpr std::string_view DronDejado = "drone left";
 inline constexpr std::string_view LlaveEnIman = "key on magnet";
+// The cellar.
+inline constexpr std::string_view RecogidoBodega = "cellar item collected";  // detail: both counts
+inline constexpr std::string_view CodigoConfirmado = "code confirmed";
+inline constexpr std::string_view VisitaEnviada = "visitor sent";
+inline constexpr std::string_view BodegaAbierta = "cellar opened";
 
 // Records `evento` for `objeto` (its name; empty for none) at the current unscaled time.
 void Registrar(std::string_view evento, const engine::SceneObject* objeto);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ES_EscenaCargando.h"
 #include "game/core/ES_Escenas.h"
+#include "game/core/Eventos.h"
 
 static const engine::ComponentClass<SceneCellarManager> registration("SceneCellarManager", [](auto& c) {
   c.field("piecesAmount", &SceneCellarManager::piecesAmount);
@@ -39,6 +40,7 @@ void SceneCellarManager::update() {
   if (CounterBooks) CounterBooks->text = std::to_string(booksAmount) + kSufijoContador;
   // Equalities: overshooting either count never opens the way out.
   if (piecesAmount == kPiezas && booksAmount == kLibros && Escape) {
+    Eventos::Registrar(Eventos::BodegaAbierta, &object());
     FinalDisblock.invoke();
     Escape = false;
   }

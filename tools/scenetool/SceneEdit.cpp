@@ -1,5 +1,6 @@
 #include "tools/scenetool/SceneEdit.h"
 
+#include "tools/scenetool/Creador.h"
 #include "tools/scenetool/Level.h"
 
 #include <cstdlib>
@@ -121,6 +122,19 @@ std::vector<SceneDocument::Entry> SceneDocument::objects() {
     for (Json& o : list->items()) visit(o, "", true);
   if (Json* single = root_.find("object"); single && single->isObject()) visit(*single, "", true);
   return out;
+}
+
+Json* SceneDocument::containerOf(const Json* node) {
+  auto holds = [node](Json* list) {
+    if (!list || !list->isArray()) return false;
+    for (const Json& item : list->items())
+      if (&item == node) return true;
+    return false;
+  };
+  if (Json* list = root_.find("objects"); holds(list)) return list;
+  for (const Entry& e : objects())
+    if (Json* children = e.node->find("children"); holds(children)) return children;
+  return nullptr;
 }
 
 Json& SceneDocument::object(const std::string& idOrPath) {
@@ -290,6 +304,12 @@ const char* const kUsage =
     "  reset-layers FILE               every object on the \"Default\" layer\n"
     "  rename-children FILE OBJECT STEM   OBJECT's children become STEM_1, STEM_2, ...\n"
     "  number FILE STEM OBJECT...      the objects become STEM1, STEM2, ... in the order given\n"
+    "  make-examinable FILE OBJECT... [--settings FILE]   each OBJECT moves under a new examinable\n"
+    "                                  holder Observable_N (N goes on from the last run, kept in\n"
+    "                                  the settings file, scenetool.settings.json by default)\n"
+    "  reset-examinable-count [--settings FILE]   the next holder is Observable_1 again\n"
+    "  colliders FILE                  lists every collider: path, type, active or not\n"
+    "  sweep-colliders FILE            removes every collider of an active object\n"
     "  level LEVEL [--map PNG]         compiles content/levels/NAME.json (and its parts) into\n"
     "                                  content/scenes/NAME.json (or --out) and docs/maps/NAME.png\n"
     "OBJECT is an object's id or its path of names (\"Canvas/Panel\").\n"
@@ -306,9 +326,15 @@ bool parseNumber(const std::string& text, double& out) {
 
 int run(const std::vector<std::string>& argsIn, std::ostream& out, std::ostream& err) {
   std::vector<std::string> args;
-  std::string outPath, mapPath;
+  std::string outPath, mapPath, settingsPath = kSettingsFile;
   for (std::size_t i = 0; i < argsIn.size(); ++i) {
-    if (argsIn[i] == "--map") {
+    if (argsIn[i] == "--settings") {
+      if (i + 1 >= argsIn.size()) {
+        err << "--settings needs a file\n";
+        return 2;
+      }
+      settingsPath = argsIn[++i];
+    } else if (argsIn[i] == "--map") {
       if (i + 1 >= argsIn.size()) {
         err << "--map needs a file\n";
         return 2;
@@ -326,6 +352,16 @@ int run(const std::vector<std::string>& argsIn, std::ostream& out, std::ostream&
     } else {
       args.push_back(argsIn[i]);
     }
+  }
+  if (args.size() == 1 && args[0] == "reset-examinable-count") {
+    try {
+      Creador::LimpiarCuenta(settingsPath);
+    } catch (const std::exception& e) {
+      err << "scenetool: " << e.what() << "\n";
+      return 1;
+    }
+    out << "reset-examinable-count: numbering starts at 1 (" << settingsPath << ")\n";
+    return 0;
   }
   if (args.size() < 2) {
     err << kUsage;
@@ -352,6 +388,11 @@ int run(const std::vector<std::string>& argsIn, std::ostream& out, std::ostream&
       return 0;
     }
     SceneDocument doc = SceneDocument::load(file);
+    if (command == "colliders" && rest.empty()) {
+      for (const encontrar::Collider& c : encontrar::Encontrar(doc))
+        out << c.path << "\t" << c.type << "\t" << (c.activo ? "active" : "inactive") << "\n";
+      return 0;
+    }
     int changed = 0;
     std::string what = "objects";
     if (command == "static" && rest.empty()) {
@@ -375,6 +416,11 @@ int run(const std::vector<std::string>& argsIn, std::ostream& out, std::ostream&
       changed = resetLayers(doc);
     } else if (command == "rename-children" && rest.size() == 2) {
       changed = renameChildren(doc, rest[0], rest[1]);
+    } else if (command == "make-examinable" && !rest.empty()) {
+      changed = static_cast<int>(Creador::CrearObjetosObservables(doc, rest, settingsPath).size());
+    } else if (command == "sweep-colliders" && rest.empty()) {
+      changed = encontrar::Limpiar(doc);
+      what = "colliders";
     } else if (command == "number" && !rest.empty()) {
       changed = numberObjects(doc, rest[0], std::vector<std::string>(rest.begin() + 1, rest.end()));
     } else {

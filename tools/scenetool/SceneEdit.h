@@ -22,6 +22,9 @@ class SceneDocument {
   static SceneDocument fromText(const std::string& text, const std::string& nameForErrors);
   void save(const std::string& path) const;
   std::string text() const { return root_.write(); }
+  // The array that holds `node` (the file's "objects", or its parent's "children"); null for the
+  // single root of a template file or a node not in the file.
+  Json* containerOf(const Json* node);
 
   struct Entry {
     Json* node;
@@ -66,6 +69,8 @@ int numberObjects(SceneDocument& doc, const std::string& stem, const std::vector
 
 inline const std::string kDefaultLayer = "Default";
 inline const std::string kRenameSeparator = "_";
+// Where make-examinable keeps its running number unless --settings names another file.
+inline const std::string kSettingsFile = "scenetool.settings.json";
 
 // The command line: scenetool COMMAND FILE [ARGUMENTS] [--out FILE]. Returns the exit status.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

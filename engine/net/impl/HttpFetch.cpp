@@ -63,8 +63,9 @@ FetchResult httpFetch(const std::string& url, const ImageLimits& limits, const s
 
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  const char* protocols = limits.httpsOnly ? "https" : "http,https";
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -103,7 +104,8 @@ FetchResult httpFetch(const std::string& url, const ImageLimits& limits, const s
     // An answer without an HTTP status line: libcurl files it under an unsupported protocol (0.9).
     result.error = "the server's answer is not HTTP";
   } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
-    result.error = "refused: only http:// and https:// addresses are fetched";
+    result.error = limits.httpsOnly ? "refused: only https:// addresses are fetched"
+                                    : "refused: only http:// and https:// addresses are fetched";
   } else if (code == CURLE_TOO_MANY_REDIRECTS) {
     result.error = "more than 3 redirects";
   } else {

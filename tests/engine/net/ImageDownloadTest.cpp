@@ -216,6 +216,33 @@ TEST_F(Downloads, SchemeIsMatchedWithoutRegardToCase) {
   EXPECT_TRUE(request->ok()) << request->error();
 }
 
+// With httpsOnly a plain address is refused before any network use, whatever the case of its scheme;
+// an https:// address is still tried, and a server that does not speak TLS is a failure, not a fall
+// back to plain HTTP.
+TEST_F(Downloads, HttpsOnlyRefusesPlainAddresses) {
+  ImageLimits seguro;
+  seguro.httpsOnly = true;
+  LoopbackServer server({httpReply("200 OK", kPng)});
+  const std::string port = std::to_string(server.port());
+  for (const std::string& url : {server.url("/p.png"), "HTTP://127.0.0.1:" + port + "/p.png"}) {
+    SCOPED_TRACE(url);
+    log::clear();
+    auto request = ImageDownload::start(url, seguro);
+    EXPECT_TRUE(request->done());
+    EXPECT_FALSE(request->ok());
+    EXPECT_NE(request->error().find("refused: only https://"), std::string::npos) << request->error();
+    EXPECT_EQ(warnings().size(), 1u);
+  }
+  EXPECT_EQ(server.connections(), 0);
+
+  log::clear();
+  auto request = ImageDownload::start("https://127.0.0.1:" + port + "/p.png", seguro);
+  ASSERT_TRUE(waitDone(*request));
+  EXPECT_FALSE(request->ok());
+  EXPECT_EQ(request->texture(), nullptr);
+  EXPECT_EQ(server.connections(), 1);
+}
+
 TEST_F(Downloads, DroppingARunningRequestStopsItsTransfer) {
   LoopbackServer server({""});
   {

@@ -91,6 +91,28 @@ TEST_F(ControllerTest, ClimbsStepsUpToTheStepOffsetOnly) {
   }
 }
 
+// A doorway lower than the capsule's top plus its step offset (2.2 m against 2.08 + 0.3): the raised
+// move meets the lintel, the move without the step passes under it. A step past the doorway still climbs.
+TEST_F(ControllerTest, WalksUnderALintelLowerThanItsTopPlusTheStep) {
+  for (const float escalon : {0.0f, 0.2f}) {
+    floor(0);
+    std::vector<SceneObject*> piezas{&box("Lintel", {2.5f, 2.2f + 0.4f, 0}, {0.2f, 0.8f, 4}),
+                                     &box("Left", {2.5f, 1.5f, -1.2f}, {0.2f, 3, 0.8f}),
+                                     &box("Right", {2.5f, 1.5f, 1.2f}, {0.2f, 3, 0.8f})};
+    if (escalon > 0) piezas.push_back(&box("Step", {6, escalon * 0.5f, 0}, {4, escalon, 4}));
+    auto& cc = player({0, kStand, 0});
+    walk(cc, {0.05f, -0.1f, 0}, 100);
+    EXPECT_GT(cc.transform().position().x, 5.0f) << "through the doorway, step " << escalon;
+    if (escalon > 0) {
+      EXPECT_NEAR(cc.transform().position().y, kStand + escalon, 0.02f);
+    }
+    piezas.push_back(&cc.object());
+    piezas.push_back(world().find("Floor"));
+    for (auto* o : piezas) world().destroy(*o);
+    step();
+  }
+}
+
 TEST_F(ControllerTest, WalksSlopesUpToTheLimitOnly) {
   struct Case {
     float degrees;

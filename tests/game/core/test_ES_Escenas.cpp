@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::set<std::string> kPorHacer = {"Bodega"};
+const std::set<std::string> kPorHacer = {};
 
 TEST(EscenasTest, EverySceneTheGameNamesIsInTheBuildList) {
   const engine::BuildList lista = engine::BuildList::load(engine::Assets::contentRoot());
