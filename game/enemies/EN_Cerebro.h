@@ -27,6 +27,7 @@
 #include "game/enemies/EN_Voces.h"
 #include "game/interaction/Accion.h"
 #include "game/interaction/IT_Interactivo.h"
+#include "game/player/ES_Controles.h"
 #include "game/player/JG_Jugador.h"
 
 namespace EN_Cerebro {
@@ -415,6 +416,29 @@ void VisionTrasCaptura(E& e) {
     v->ObjetivoAlcanzado();
     v->Ignorar(EN_Vision::MotivoIgnorar::Captura, false);
   }
+}
+
+// The hiding-spot catch, the same for both enemies; `puede` is asked when it starts.
+template <class E>
+engine::Routine Atacar_Corrutina2(E& e, std::function<bool()> puede) {
+  if (e._atacando || e._neutralizado || !puede()) co_return;
+  JG_Jugador* j = e.jugador.get();
+  e.OnKill.invoke();
+  Voz(e.voces, false);
+  e._atacando = true;
+  e.PausarMovimiento();
+  if (j) j->Es_Atacado2();
+  if (ES_Controles* c = ES_Controles::controles.get()) c->Click(Accion::DejarEnSuelo, false);
+  if (EN_Vision* v = Vision(e)) v->Ignorar(EN_Vision::MotivoIgnorar::Captura, true);
+  co_await engine::Wait(0.3f);
+  e.ReproducirAnimacion(Tipos<E>::Animacion::Observar);
+  co_await engine::Wait(5.5f);
+  e._atacando = false;
+  Reaparecer(e);
+  co_await engine::Wait(1);
+  VisionTrasCaptura(e);
+  e.invoke(EN_Enemigo::kReanudar, EN_Enemigo::kEsperaReanudar);
+  Voz(e.voces, true);
 }
 
 }  // namespace EN_Cerebro

@@ -303,24 +303,7 @@ engine::Routine EN_Enemigo::Atacar_Corrutina() {
 }
 
 engine::Routine EN_Enemigo::Atacar_Corrutina2() {
-  if (_atacando || _neutralizado) co_return;
-  JG_Jugador* j = jugador.get();
-  OnKill.invoke();
-  EN_Cerebro::Voz(voces, false);
-  _atacando = true;
-  PausarMovimiento();
-  if (j) j->Es_Atacado2();
-  if (ES_Controles* c = ES_Controles::controles.get()) c->Click(Accion::DejarEnSuelo, false);
-  if (EN_Vision* v = vision.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Captura, true);
-  co_await engine::Wait(0.3f);
-  ReproducirAnimacion(AnimacionEnemigo::Observar);
-  co_await engine::Wait(5.5f);
-  _atacando = false;
-  Reaparecer();
-  co_await engine::Wait(1);
-  EN_Cerebro::VisionTrasCaptura(*this);
-  invoke(kReanudar, kEsperaReanudar);
-  EN_Cerebro::Voz(voces, true);
+  return EN_Cerebro::Atacar_Corrutina2(*this, [] { return true; });
 }
 
 engine::Routine EN_Enemigo::Atacar_CorrutinaIfKilledOther() {

@@ -282,24 +282,7 @@ engine::Routine EN_EnemigoOrl::Atacar_Corrutina() {
 }
 
 engine::Routine EN_EnemigoOrl::Atacar_Corrutina2() {
-  if (_atacando || _neutralizado || !Despierto()) co_return;
-  JG_Jugador* j = jugador.get();
-  OnKill.invoke();
-  EN_Cerebro::Voz(voces, false);
-  _atacando = true;
-  PausarMovimiento();
-  if (j) j->Es_Atacado2();
-  if (ES_Controles* c = ES_Controles::controles.get()) c->Click(Accion::DejarEnSuelo, false);
-  if (EN_VisionOrl* v = visionOrl.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Captura, true);
-  co_await engine::Wait(0.3f);
-  ReproducirAnimacion(Animacion::Observar);
-  co_await engine::Wait(5.5f);
-  _atacando = false;
-  Reaparecer();
-  co_await engine::Wait(1);
-  EN_Cerebro::VisionTrasCaptura(*this);
-  invoke(EN_Enemigo::kReanudar, EN_Enemigo::kEsperaReanudar);
-  EN_Cerebro::Voz(voces, true);
+  return EN_Cerebro::Atacar_Corrutina2(*this, [this] { return Despierto(); });
 }
 
 engine::Routine EN_EnemigoOrl::Atacar_CorrutinaIfKilledOther() {
