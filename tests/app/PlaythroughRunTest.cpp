@@ -1,6 +1,6 @@
 // The whole Facil game kept as input scripts (content/playthroughs/facil-keys.json, facil-touch.json),
 // played by the executable on its own from a fresh profile: the report's events run from the intro
-// through both puzzles and the exit door to the ending and back to the menu. The scripts are recorded
+// through puzzle 1, the basement lever, puzzle 3 and the exit door to the ending and back to the menu. The scripts are recorded
 // by the whole-game runs of tests/game/puzzles (ENCIERRO_GRABAR=content/playthroughs).
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST_P(PlaythroughRun, TheRecordedGameEndsThroughTheExitDoorAndTheEnding) {
   if (!std::filesystem::exists(guion)) GTEST_SKIP() << guion << " is not recorded yet";
   const std::string salida = dir_ + "/r.json";
   const std::string orden = std::string(ENCIERRO_EXECUTABLE) + " --headless --seed 1 --input " + guion +
-                            " --frames 4800 --report " + salida + " 2>/dev/null";
+                            " --frames 9600 --report " + salida + " 2>/dev/null";
   const int estado = std::system(orden.c_str());
   ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden;
   std::ifstream in(salida);
@@ -40,12 +40,13 @@ TEST_P(PlaythroughRun, TheRecordedGameEndsThroughTheExitDoorAndTheEnding) {
   std::vector<std::string> hitos;
   for (const auto& e : r["events"]) {
     const std::string ev = e["event"];
-    if (ev == "scene loaded" || ev == "puzzle solved" || ev == "exit used")
+    if (ev == "scene loaded" || ev == "puzzle solved" || ev == "lever pulled" || ev == "exit used")
       hitos.push_back(ev + ": " + e["object"].get<std::string>());
   }
   EXPECT_EQ(hitos,
             (std::vector<std::string>{"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego",
-                                      "puzzle solved: Bisagra @ puzzle 1", "puzzle solved: Escaner @ puzzle 3",
+                                      "puzzle solved: Bisagra @ puzzle 1", "lever pulled: Palanca",
+                                      "puzzle solved: Escaner @ puzzle 3",
                                       "exit used: Puerta de salida", "scene loaded: Final", "scene loaded: Menu"}));
 }
 

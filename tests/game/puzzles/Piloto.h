@@ -88,7 +88,7 @@ class Piloto {
     e.kind = engine::InputEvent::Kind::MouseDelta;
     e.delta = {dx, dy};
     std::ostringstream s;
-    s << std::setprecision(4) << "\"mouse\": \"delta\", \"dx\": " << dx << ", \"dy\": " << dy;
+    s << std::setprecision(9) << "\"mouse\": \"delta\", \"dx\": " << dx << ", \"dy\": " << dy;
     enviar(e, s.str());
   }
   void dedo(const char* que, int id, engine::Vec2 en) {
@@ -100,7 +100,7 @@ class Piloto {
     e.position = en;
     e.hasPosition = true;
     std::ostringstream s;
-    s << std::setprecision(6) << "\"touch\": \"" << que << "\", \"id\": " << id << ", \"x\": " << en.x
+    s << std::setprecision(9) << "\"touch\": \"" << que << "\", \"id\": " << id << ", \"x\": " << en.x
       << ", \"y\": " << en.y;
     enviar(e, s.str());
   }

@@ -23,6 +23,8 @@
 #include "game/puzzles/PZ_3_Peluche.h"
 #include "game/puzzles/PZ_3_Peluches.h"
 #include "game/puzzles/PZ_3_Puerta.h"
+#include "game/puzzles/PZ_Bateria.h"
+#include "game/puzzles/PZ_Palanca.h"
 #include "game/puzzles/PZ_Puerta_Final.h"
 #include "tests/game/puzzles/JuegoPuzles.h"
 #include "tests/game/puzzles/Piloto.h"
@@ -54,10 +56,11 @@ class RecorridoTest : public JuegoPuzlesTest {
     piloto().pulsar("F");
     return true;
   }
-  // Opens a door in the way unless it is open, then walks through its middle.
-  bool cruzar(IT_PuertaBase& puerta, engine::Vec3 antes, engine::Vec3 medio, engine::Vec3 despues) {
+  // Opens a door in the way unless it is open (or there is none), then walks through its middle.
+  bool cruzar(IT_PuertaBase* puertaEnMedio, engine::Vec3 antes, engine::Vec3 medio, engine::Vec3 despues) {
     if (!piloto().irA(antes)) return false;
-    if (!puerta._abierta) {
+    if (puertaEnMedio && !puertaEnMedio->_abierta) {
+      IT_PuertaBase& puerta = *puertaEnMedio;
       if (!piloto().mirar(puerta, medio + engine::Vec3(0, 1.2f, 0))) return false;
       piloto().pulsar("F");
       if (!piloto().hasta([&] { return puerta._abierta; }, 2)) return false;
@@ -133,7 +136,10 @@ class RecorridoTest : public JuegoPuzlesTest {
                                         {"Sala", -8, 6, 8, 20},
                                         {"Cocina", -20, 6, -8, 21.5f},
                                         {"Pasillo", 8, 6, 12, 20},
-                                        {"Cine", 12, 6, 21.5f, 22}};
+                                        {"Cine", 12, 6, 21.5f, 22},
+                                        {"Escalera", -6, 20, -2, 26},
+                                        {"Sotano", -12, 26, 8, 36},
+                                        {"Baño", 2, 20, 8, 26}};
     return z;
   }
   static const std::vector<Paso>& pasos() {
@@ -141,7 +147,11 @@ class RecorridoTest : public JuegoPuzlesTest {
         {0, 1, "PuertaFinal/D1/Puerta principal", {0, 0, 4.6f}, {0, 0, 6}, {0, 0, 7.4f}},
         {1, 2, "SalaPrincipal/D2/Puerta de la cocina", {-6.8f, 0, 13}, {-8, 0, 13}, {-9.4f, 0, 13}},
         {1, 3, "SalaPrincipal/D3/Puerta del pasillo", {6.8f, 0, 13}, {8, 0, 13}, {9.4f, 0, 13}},
-        {3, 4, "Cine/D6/Cortina del cine", {10.8f, 0, 13}, {12, 0, 13}, {13.4f, 0, 13}}};
+        {3, 4, "Cine/D6/Cortina del cine", {10.8f, 0, 13}, {12, 0, 13}, {13.4f, 0, 13}},
+        {1, 5, "SalaPrincipal/D4/Puerta de la escalera", {-4, 0, 18.8f}, {-4, 0, 20}, {-4, 0, 20.6f}},
+        // The stair itself: from the landing down to its foot, no door.
+        {5, 6, nullptr, {-4, 0, 20.6f}, {-4, -3.5f, 27.5f}, {-3, -3.5f, 28.5f}},
+        {1, 7, "SalaPrincipal/D5/Puerta del baño", {5, 0, 18.8f}, {5, 0, 20}, {5, 0, 21.4f}}};
     return p;
   }
   static int zona(engine::Vec3 p) {
@@ -177,7 +187,7 @@ class RecorridoTest : public JuegoPuzlesTest {
       while (previo[static_cast<std::size_t>(v)] != aqui) v = previo[static_cast<std::size_t>(v)];
       const Paso& pa = pasos()[static_cast<std::size_t>(porPaso[static_cast<std::size_t>(v)])];
       const bool desdeA = pa.a == aqui;
-      if (!cruzar(componente<IT_PuertaBase>(pa.puerta), desdeA ? pa.ladoA : pa.ladoB, pa.medio,
+      if (!cruzar(pa.puerta ? &componente<IT_PuertaBase>(pa.puerta) : nullptr, desdeA ? pa.ladoA : pa.ladoB, pa.medio,
                   desdeA ? pa.ladoB : pa.ladoA))
         return false;
     }
@@ -226,6 +236,24 @@ class RecorridoTest : public JuegoPuzlesTest {
     PASO(usarDesde(despensa, {-14, 1.2f, 20}, {-14, 0, 18.8f}));
     return despensa.Abierta();
   }
+  // The basement lever from wherever the player and the battery are: the battery put in its box by
+  // one use, the lever pulled by the next; it opens the corridor's bolted door.
+  bool jugarPalanca() {
+    PZ_Palanca& palanca = componente<PZ_Palanca>("Sotano/Palanca/Palanca");
+    if (palanca.Bajada()) return true;
+    const engine::Vec3 delante{6.5f, -3.5f, 28};
+    if (!palanca.BateriaColocada()) {
+      PZ_Bateria* bateria = world().findObjectOfType<PZ_Bateria>(true);
+      PASO(bateria);
+      PASO(tomar(*bateria));
+      PASO(usarDesde(palanca, palanca.transform().position(), delante));
+      PASO(piloto().hasta([&] { return palanca.BateriaColocada(); }, 1));
+      piloto().esperar(0.5);
+    }
+    PASO(usarDesde(palanca, palanca.transform().position(), delante));
+    PASO(piloto().hasta([&] { return palanca.Bajada(); }, 1));
+    return piloto().hasta([&] { return componente<IT_Puerta>("SalaPrincipal/D3/Puerta del pasillo")._abierta; }, 3);
+  }
   std::string fallo_;  // the step a run stopped at
   std::unique_ptr<Piloto> piloto_;
 };
@@ -262,8 +290,10 @@ TEST_F(RecorridoTest, TheMobilesCallButtonLuresTheEnemyToTheHousePhone) {
 
 TEST_F(RecorridoTest, PuzzleThreeFromTheHallByKeys) {
   world().findObjectOfType<EN_Vision>()->Ignorar(EN_Vision::MotivoIgnorar::Depuracion, true);
-  // The corridor's bolt is the basement lever's to draw; here it is drawn as the lever draws it.
-  componente<IT_Puerta>("SalaPrincipal/D3/Puerta del pasillo").Abrir_PuertaConCerrojo();
+  // The corridor's bolted door first: the battery, down the stair to the lever, and back up.
+  ASSERT_TRUE(jugarPalanca()) << fallo_;
+  EXPECT_EQ(veces(Eventos::BateriaColocada), 1);
+  EXPECT_EQ(veces(Eventos::PalancaBajada), 1);
   ASSERT_TRUE(jugarPuzle3()) << fallo_;
   EXPECT_EQ(eventos(Eventos::PuzleResuelto), std::vector<std::string>{"Escaner @ puzzle 3"});
 }
@@ -290,12 +320,7 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<s
     bool uno = false, tres = false;
     for (int intento = 0; intento < 8 && !(uno && tres); ++intento) {
       if (!uno) uno = jugarPuzle1();
-      if (uno && !tres) {
-        // The corridor's bolt is the basement lever's to draw; here it is drawn as the lever draws it.
-        IT_Puerta& pasillo = componente<IT_Puerta>("SalaPrincipal/D3/Puerta del pasillo");
-        if (pasillo.cerradaConLlave) pasillo.Abrir_PuertaConCerrojo();
-        tres = jugarPuzle3();
-      }
+      if (uno && !tres) tres = jugarPalanca() && jugarPuzle3();
       if (!(uno && tres)) revivir();
     }
     ASSERT_TRUE(uno && tres) << fallo_;
@@ -333,7 +358,8 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<s
   static std::vector<std::string> hitos() {
     std::vector<std::string> out;
     for (const engine::JournalEntry& e : engine::Journal::entries())
-      if (e.event == Eventos::EscenaCargada || e.event == Eventos::PuzleResuelto || e.event == Eventos::SalidaUsada)
+      if (e.event == Eventos::EscenaCargada || e.event == Eventos::PuzleResuelto || e.event == Eventos::SalidaUsada ||
+          e.event == Eventos::PalancaBajada)
         out.push_back(std::string(e.event) + ": " + e.object);
     return out;
   }
@@ -343,6 +369,7 @@ const std::vector<std::string> kHitos = {"scene loaded: Intro",
                                          "scene loaded: Menu",
                                          "scene loaded: Juego",
                                          "puzzle solved: Bisagra @ puzzle 1",
+                                         "lever pulled: Palanca",
                                          "puzzle solved: Escaner @ puzzle 3",
                                          "exit used: Puerta de salida",
                                          "scene loaded: Final",
