@@ -22,7 +22,6 @@
 #include "game/core/ST_AudioHD.h"
 #include "game/core/Sonidos.h"
 #include "game/core/Utilidades.h"
-#include "game/enemies/EN_Cerebro.h"
 #include "game/enemies/EN_Niveles.h"
 #include "game/enemies/EN_ObjetoEnemigo.h"
 #include "game/enemies/EN_Recorrido.h"
@@ -80,6 +79,32 @@ static const engine::ComponentClass<EN_Enemigo> registration("EN_Enemigo", [](au
   c.operation("AtacarKillOther", &EN_Enemigo::AtacarKillOther);
 });
 
+namespace {
+
+const char* nombreEstado(EN_Enemigo::EstadoEnemigo e) {
+  switch (e) {
+    case EN_Enemigo::EstadoEnemigo::Patrulla:
+      return "Patrulla";
+    case EN_Enemigo::EstadoEnemigo::Alerta:
+      return "Alerta";
+    case EN_Enemigo::EstadoEnemigo::Persecucion:
+      return "Persecucion";
+  }
+  return "?";
+}
+
+// A rotation about the vertical alone, with the heading of `q`.
+engine::Quat soloGuinada(const engine::Quat& q) {
+  engine::Vec3 f = q * engine::Vec3(0, 0, 1);
+  f.y = 0;
+  if (glm::length(f) < 1e-6f) f = q * engine::Vec3(0, -1, 0);  // looking straight up or down: the top's way
+  f.y = 0;
+  if (glm::length(f) < 1e-6f) return engine::Quat(1, 0, 0, 0);
+  return engine::math::lookRotation(glm::normalize(f), {0, 1, 0});
+}
+
+}  // namespace
+
 // ---- set-up and the frame -------------------------------------------------------------------------
 
 void EN_Enemigo::start() { InicializarEnemigo(); }
@@ -103,7 +128,22 @@ void EN_Enemigo::SyncronizeLevels() {
 
 // ---- the difficulty table -------------------------------------------------------------------------
 
-void EN_Enemigo::InicializarCaracteristicas() { EN_Cerebro::InicializarCaracteristicas(*this); }
+void EN_Enemigo::InicializarCaracteristicas() {
+  const ES_EstadoJuego* estado = ES_EstadoJuego::estadoJuego.get();
+  const auto dificultad = estado ? estado->dificultad() : std::nullopt;
+  if (!dificultad) return;
+  const auto valores = EN_Niveles::PorDificultad(*dificultad);
+  if (!valores) return;
+  EN_Niveles::Aplicar(*this, *valores);
+  if (*dificultad == ES_EstadoJuego::Dificultad::Fantasma) {
+    // The enemy leaves the player alone and walks around him, for the whole level.
+    if (EN_Vision* v = vision.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Dificultad, true);
+    if (JG_Jugador* j = jugador.get()) {
+      j->Esconder(MotivoEscondido::Dificultad);
+      j->Obstaculo(true);
+    }
+  }
+}
 
 bool EN_Enemigo::Despierto() const { return iniciado_ && isActiveAndEnabled(); }
 
@@ -115,9 +155,36 @@ void EN_Enemigo::update() {
   if (v && v->JugadorEnVista() && opendoor) startRoutine(doorBug());
 }
 
-bool EN_Enemigo::ComprobarVision_Jugador() { return EN_Cerebro::ComprobarVision_Jugador(*this); }
+bool EN_Enemigo::ComprobarVision_Jugador() {
+  const EN_Vision* v = vision.get();
+  EN_Voces* vz = voces.get();
+  const JG_Jugador* j = jugador.get();
+  const bool visto = v && v->JugadorEnVista();
+  const bool perdido = v && v->JugadorPerdido();
+  if (j && (visto || (perdido && _jugadorEnZonaEsferica))) {
+    const engine::Vec3 p =
+        Utilidades::PosicionDePies(j->transform().position(), false).value_or(transform().position());
+    ActualizarDestino_Constante(p);
+    if (estadoActual != EstadoEnemigo::Persecucion)
+      ActivarEstado(EstadoEnemigo::Persecucion, EventoEspecial::Nulo, false);
+    if (vz) vz->MusicaPersecucion(true);
+    return true;
+  }
+  if (perdido) return false;
+  if (vz) vz->MusicaPersecucion(false);
+  return true;
+}
 
-void EN_Enemigo::ActualizarDestino_Agente() { EN_Cerebro::ActualizarDestino_Agente(*this); }
+void EN_Enemigo::ActualizarDestino_Agente() {
+  if (_atacando) return;
+  engine::NavAgent* a = agente.get();
+  if (!a || !a->isActiveAndEnabled()) return;
+  if (ObjetivoConstante) {
+    if (const JG_Jugador* j = jugador.get()) a->setDestination(j->transform().position());
+  } else if (ObjetivoNoConstante) {
+    a->setDestination(*ObjetivoNoConstante);
+  }
+}
 
 void EN_Enemigo::ComprobarDistancia_Jugador() {
   const JG_Jugador* j = jugador.get();
@@ -133,12 +200,17 @@ void EN_Enemigo::ComprobarDistancia_Jugador() {
 void EN_Enemigo::ActivarEstado(EstadoEnemigo estado, EventoEspecial eventoEspecial, bool sinVoz) {
   _comenzoAMoverse = true;
   if (_atacando || !object().activeInHierarchy()) return;
-  EN_Cerebro::DetenerEstados(*this);
+  stopRoutine(estadoPatrulla);
+  stopRoutine(estadoAlerta);
+  stopRoutine(estadoPersecucion);
+  estadoPatrulla = {};
+  estadoAlerta = {};
+  estadoPersecucion = {};
   EN_Voces* vz = voces.get();
   if (vz) vz->Actualizar_EventoEspecial(eventoEspecial);
   const EstadoEnemigo antes = estadoActual;
   estadoActual = estado;
-  if (antes != estado) Registrar(Eventos::EstadoEnemigo, EN_Cerebro::NombreEstado(estado));
+  if (antes != estado) Registrar(Eventos::EstadoEnemigo, nombreEstado(estado));
   switch (estado) {
     case EstadoEnemigo::Persecucion:
       if (vz) vz->Actualizar_Accion(AnimacionEnemigo::Perseguir);
@@ -160,25 +232,85 @@ void EN_Enemigo::ActivarEstado(EstadoEnemigo estado, EventoEspecial eventoEspeci
   }
 }
 
-void EN_Enemigo::ComenzarAPatrullar() { EN_Cerebro::ComenzarAPatrullar(*this); }
-void EN_Enemigo::ContinuarPatrullando() { EN_Cerebro::ContinuarPatrullando(*this, false); }
-void EN_Enemigo::ContinuarPatrullando_SinVoz() { EN_Cerebro::ContinuarPatrullando(*this, true); }
-void EN_Enemigo::ReanudarTrasAtaque() { EN_Cerebro::ReanudarTrasAtaque(*this); }
-bool EN_Enemigo::PersiguiendoAlJugador() const { return EN_Cerebro::PersiguiendoAlJugador(*this); }
-void EN_Enemigo::ActualizarDestino_Constante(const engine::Vec3& v) {
-  EN_Cerebro::ActualizarDestino_Constante(*this, v);
-}
-void EN_Enemigo::ActualizarDestino_NoConstante(const engine::Vec3& v) {
-  EN_Cerebro::ActualizarDestino_NoConstante(*this, v);
+void EN_Enemigo::ComenzarAPatrullar() {
+  if (!_comenzoAMoverse) ActivarEstado(EstadoEnemigo::Patrulla, EventoEspecial::Nulo, false);
 }
 
-engine::Routine EN_Enemigo::EstadoPatrulla() { return EN_Cerebro::EstadoPatrulla(*this); }
-engine::Routine EN_Enemigo::EstadoAlerta() { return EN_Cerebro::EstadoAlerta(*this); }
-engine::Routine EN_Enemigo::EstadoPersecucion() { return EN_Cerebro::EstadoPersecucion(*this); }
+void EN_Enemigo::ContinuarPatrullando() {
+  if (estadoActual != EstadoEnemigo::Patrulla) ActivarEstado(EstadoEnemigo::Patrulla, EventoEspecial::Nulo, false);
+}
+
+void EN_Enemigo::ContinuarPatrullando_SinVoz() {
+  if (estadoActual != EstadoEnemigo::Patrulla) ActivarEstado(EstadoEnemigo::Patrulla, EventoEspecial::Nulo, true);
+}
+
+void EN_Enemigo::ReanudarTrasAtaque() {
+  // ContinuarPatrullando alone would leave an enemy that was already patrolling standing where the
+  // catch stopped it.
+  if (estadoActual != EstadoEnemigo::Patrulla || !estadoPatrulla.running())
+    ActivarEstado(EstadoEnemigo::Patrulla, EventoEspecial::Nulo, false);
+  else
+    ReanudarMovimiento();
+}
+
+bool EN_Enemigo::PersiguiendoAlJugador() const {
+  return estadoActual == EstadoEnemigo::Persecucion && ObjetivoConstante.has_value();
+}
+
+void EN_Enemigo::ActualizarDestino_Constante(const engine::Vec3& v) {
+  if (_atacando || _neutralizado) return;
+  ObjetivoNoConstante.reset();
+  ObjetivoConstante = v;
+}
+
+void EN_Enemigo::ActualizarDestino_NoConstante(const engine::Vec3& v) {
+  if (_atacando || _neutralizado) return;
+  ObjetivoConstante.reset();
+  ObjetivoNoConstante = v;
+}
+
+engine::Routine EN_Enemigo::EstadoPatrulla() {
+  ReanudarMovimiento();
+  ActualizarVelocidad_Agente(velocidad_Patrulla);
+  ReproducirAnimacion(AnimacionEnemigo::Patrullar);
+  for (;;) {
+    const engine::Vec3 punto = recorrido ? recorrido->ObtenerPunto() : transform().position();
+    ActualizarDestino_NoConstante(punto);
+    co_await engine::NextFrame();
+    if (EnDestino()) continue;
+    if (ObjetivoNoConstante && !RutaPosible(*ObjetivoNoConstante)) continue;
+    break;
+  }
+  ReanudarMovimiento();
+  while (!EnDestino()) co_await engine::NextFrame();
+  ActivarEstado(EstadoEnemigo::Alerta, EventoEspecial::Nulo, false);
+}
+
+engine::Routine EN_Enemigo::EstadoAlerta() {
+  PausarMovimiento();
+  ReproducirAnimacion(AnimacionEnemigo::Observar);
+  co_await engine::Wait(tiempo_Alerta);
+  ActivarEstado(EstadoEnemigo::Patrulla, EventoEspecial::Nulo, false);
+}
+
+engine::Routine EN_Enemigo::EstadoPersecucion() {
+  ReanudarMovimiento();
+  ReproducirAnimacion(AnimacionEnemigo::Perseguir);
+  ActualizarVelocidad_Agente(velocidad_Persecucion);
+  co_await engine::NextFrame();
+  while (!EnDestino()) co_await engine::NextFrame();
+  if (EN_Vision* v = vision.get()) v->ObjetivoAlcanzado();
+  ActivarEstado(EstadoEnemigo::Alerta, EventoEspecial::Nulo, false);
+}
 
 void EN_Enemigo::TrueDestination() { startRoutine(SrochnoStop()); }
 
-engine::Routine EN_Enemigo::SrochnoStop() { return EN_Cerebro::SrochnoStop(*this); }
+engine::Routine EN_Enemigo::SrochnoStop() {
+  co_await engine::Wait(StopDelay);
+  if (EN_Vision* v = vision.get()) v->ObjetivoAlcanzado();
+  ActivarEstado(EstadoEnemigo::Alerta, EventoEspecial::Nulo, false);
+  while (!NewDestino()) co_await engine::NextFrame();
+}
 
 void EN_Enemigo::spawnCapCan() { startRoutine(spawnCapCoro()); }
 
@@ -200,27 +332,105 @@ engine::Routine EN_Enemigo::spawnCapCoro() {
 
 // ---- navigation -----------------------------------------------------------------------------------
 
-bool EN_Enemigo::RutaPosible(const engine::Vec3& posicion) { return EN_Cerebro::RutaPosible(*this, posicion); }
-bool EN_Enemigo::EnDestino() const { return EN_Cerebro::EnDestino(*this); }
-bool EN_Enemigo::EnDestino(const engine::Vec3& posicion) const { return EN_Cerebro::EnDestino(*this, posicion); }
-bool EN_Enemigo::NewDestino() const { return EN_Cerebro::NewDestino(*this); }
-
-void EN_Enemigo::ReproducirAnimacion(AnimacionEnemigo accion) { EN_Cerebro::ReproducirAnimacion(*this, accion); }
-void EN_Enemigo::PausarMovimiento() { EN_Cerebro::PausarMovimiento(*this); }
-void EN_Enemigo::ReanudarMovimiento() { EN_Cerebro::ReanudarMovimiento(*this); }
-void EN_Enemigo::ActualizarVelocidad_Agente(float velocidad) {
-  EN_Cerebro::ActualizarVelocidad_Agente(*this, velocidad);
+bool EN_Enemigo::RutaPosible(const engine::Vec3& posicion) {
+  const engine::NavAgent* a = agente.get();
+  if (!a) {
+    _ruta.clear();
+    return true;  // an invalid path counts as possible
+  }
+  a->calculatePath(posicion, _ruta);
+  return _ruta.status() != engine::NavPathStatus::Partial;
 }
-void EN_Enemigo::DesactivarAgente() { EN_Cerebro::AgenteMueve(*this, false); }
-void EN_Enemigo::ActivarAgente() { EN_Cerebro::AgenteMueve(*this, true); }
+
+bool EN_Enemigo::EnDestino() const {
+  const engine::NavAgent* a = agente.get();
+  // The agent comes to rest at its stopping distance give or take a rounding error, which may land
+  // just beyond it; a millimetre's tolerance keeps such an arrival from waiting for ever.
+  return a && a->isActiveAndEnabled() && a->remainingDistance() <= a->stoppingDistance + kToleranciaDestino &&
+         !a->pathPending();
+}
+
+bool EN_Enemigo::EnDestino(const engine::Vec3& posicion) const {
+  const engine::NavAgent* a = agente.get();
+  return glm::distance(transform().position(), posicion) <= (a ? a->stoppingDistance : 0.0f);
+}
+
+bool EN_Enemigo::NewDestino() const {
+  const engine::NavAgent* a = agente.get();
+  return a && a->isActiveAndEnabled() && !a->pathPending();
+}
+
+void EN_Enemigo::ReproducirAnimacion(AnimacionEnemigo accion) {
+  engine::Animator* an = animator.get();
+  if (!an) return;
+  switch (accion) {
+    case AnimacionEnemigo::Patrullar:
+      an->speed = velocidad_Patrulla * 0.65f;
+      an->setInteger(kParametroAccion, 0);
+      break;
+    case AnimacionEnemigo::Observar:
+      an->speed = 1;
+      an->setInteger(kParametroAccion, 1);
+      break;
+    case AnimacionEnemigo::Perseguir:
+      an->speed = velocidad_Persecucion * 0.65f;
+      an->setInteger(kParametroAccion, 0);
+      break;
+    case AnimacionEnemigo::Atacar:
+      an->speed = 1;
+      an->setInteger(kParametroAccion, 2);
+      break;
+  }
+}
+
+void EN_Enemigo::PausarMovimiento() {
+  if (engine::NavAgent* a = agente.get()) a->isStopped = true;
+}
+
+void EN_Enemigo::ReanudarMovimiento() {
+  if (_atacando) return;
+  if (engine::NavAgent* a = agente.get()) a->isStopped = false;
+}
+
+void EN_Enemigo::ActualizarVelocidad_Agente(float velocidad) {
+  if (engine::NavAgent* a = agente.get()) a->speed = velocidad;
+}
+
+void EN_Enemigo::DesactivarAgente() {
+  if (engine::NavAgent* a = agente.get()) {
+    a->updatePosition = false;
+    a->updateRotation = false;
+  }
+  _neutralizado = true;
+}
+
+void EN_Enemigo::ActivarAgente() {
+  if (engine::NavAgent* a = agente.get()) {
+    a->updatePosition = true;
+    a->updateRotation = true;
+  }
+  _neutralizado = false;
+}
 
 // ---- hearing, doors and enemy-used objects --------------------------------------------------------
 
 void EN_Enemigo::Ruido(const engine::Vec3& posicion, EventoEspecial evento) {
   if (!Despierto()) return;
-  // A new noise during a chase after one also picks the next voice line.
-  if (EN_Cerebro::Ruido(*this, posicion, evento))
+  // Chasing the player himself, every noise is ignored: settled before the floor search and the path
+  // query, which the sight sensor would otherwise pay for on every frame of a sighting.
+  if (estadoActual == EstadoEnemigo::Persecucion && ObjetivoConstante) return;
+  const engine::Vec3 p = Utilidades::PosicionDePies(posicion, true).value_or(transform().position());
+  if (EnDestino(p) || !RutaPosible(p)) return;
+  if (estadoActual != EstadoEnemigo::Persecucion) {
+    char punto[64];
+    std::snprintf(punto, sizeof punto, "%.2f %.2f %.2f", p.x, p.y, p.z);
+    Registrar(Eventos::RuidoOido, punto);
+    ActualizarDestino_NoConstante(p);
+    ActivarEstado(EstadoEnemigo::Persecucion, evento, false);
+  } else if (!ObjetivoConstante) {
+    ActualizarDestino_NoConstante(p);
     if (EN_Voces* vz = voces.get()) vz->Actualizar_EventoEspecial(evento);
+  }
 }
 
 void EN_Enemigo::Informar_AbrirPuerta(IT_Interactivo& puerta, bool abierta, bool bloqueada,
@@ -233,15 +443,31 @@ void EN_Enemigo::Informar_AbrirPuerta(IT_Interactivo& puerta, bool abierta, bool
 }
 
 engine::Routine EN_Enemigo::Accion_AbrirPuerta(engine::Ref<IT_Interactivo> puerta, std::function<void()> tocar) {
-  return EN_Cerebro::Accion_AbrirPuerta(*this, std::move(puerta), [tocar = std::move(tocar)](IT_Interactivo& p) {
+  opendoor = true;
+  PausarMovimiento();
+  ReproducirAnimacion(AnimacionEnemigo::Observar);
+  co_await engine::Wait(tiempo_Abrir_Puertas);
+  if (IT_Interactivo* p = puerta.get()) {
     if (tocar)
       tocar();
     else
-      p.Interaccionar(Accion::Recoger, false);
-  });
+      p->Interaccionar(Accion::Recoger, false);
+    Registrar(Eventos::PuertaAbiertaPorEnemigo, p->name());
+  }
+  co_await engine::Wait(0.5f);
+  ReanudarMovimiento();
+  ReproducirAnimacion(AnimacionEnemigo::Patrullar);
+  opendoor = false;
 }
 
-engine::Routine EN_Enemigo::doorBug() { return EN_Cerebro::doorBug(*this); }
+engine::Routine EN_Enemigo::doorBug() {
+  co_await engine::Wait(3);
+  if (!opendoor) co_return;
+  ReanudarMovimiento();
+  ReproducirAnimacion(AnimacionEnemigo::Patrullar);
+  co_await engine::Wait(1.5f);
+  opendoor = false;
+}
 
 void EN_Enemigo::onTriggerEnter(engine::Collider& other) {
   const engine::SceneObject& o = other.object();
@@ -257,7 +483,11 @@ void EN_Enemigo::AtacarSanamente() {
   if (Despierto()) startRoutine(Atacar_Sanamente_Corrutina());
 }
 
-engine::Routine EN_Enemigo::Atacar_Sanamente_Corrutina() { return EN_Cerebro::Atacar_Sanamente_Corrutina(*this); }
+engine::Routine EN_Enemigo::Atacar_Sanamente_Corrutina() {
+  PausarMovimiento();
+  ReproducirAnimacion(AnimacionEnemigo::Atacar);
+  co_await engine::NextFrame();
+}
 
 // ---- catches --------------------------------------------------------------------------------------
 
@@ -271,14 +501,32 @@ void EN_Enemigo::AtacarKillOther() {
   if (Despierto()) startRoutine(Atacar_CorrutinaIfKilledOther());
 }
 
-void EN_Enemigo::Reaparecer() { EN_Cerebro::Reaparecer(*this); }
+void EN_Enemigo::Reaparecer() {
+  engine::NavAgent* a = agente.get();
+  if (a) a->setEnabled(false);
+  if (const engine::SceneObject* s = SpawnHesperaPoint.get()) transform().setPosition(s->transform().position());
+  // The catch may have tilted the enemy toward a player above or below it; the agent turns the heading
+  // only, so the enemy is set upright here.
+  transform().setRotation(soloGuinada(transform().rotation()));
+  if (a) a->setEnabled(true);
+  PausarMovimiento();
+}
+
+namespace {
+
+void voz(const engine::Ref<EN_Voces>& voces, bool encendida) {
+  if (EN_Voces* v = voces.get())
+    if (engine::AudioSource* s = v->audioEnemigo.get()) s->setEnabled(encendida);
+}
+
+}  // namespace
 
 engine::Routine EN_Enemigo::Atacar_Corrutina() {
   // A second catch while one runs, or a catch by a knocked-down enemy, would count twice.
   if (_atacando || _neutralizado) co_return;
   JG_Jugador* j = jugador.get();
   OnKill.invoke();
-  EN_Cerebro::Voz(voces, false);
+  voz(voces, false);
   _atacando = true;
   PausarMovimiento();
   if (j) j->Es_Atacado();
@@ -296,18 +544,41 @@ engine::Routine EN_Enemigo::Atacar_Corrutina() {
   _atacando = false;
   Reaparecer();
   co_await engine::Wait(1);
-  EN_Cerebro::VisionTrasCaptura(*this);
+  if (EN_Vision* v = vision.get()) {
+    v->ObjetivoAlcanzado();
+    v->Ignorar(EN_Vision::MotivoIgnorar::Captura, false);
+  }
   co_await engine::Wait(8);
   invoke(kReanudar, kEsperaReanudar);
-  EN_Cerebro::Voz(voces, true);
+  voz(voces, true);
 }
 
 engine::Routine EN_Enemigo::Atacar_Corrutina2() {
-  return EN_Cerebro::Atacar_Corrutina2(*this, [] { return true; });
+  if (_atacando || _neutralizado) co_return;
+  JG_Jugador* j = jugador.get();
+  OnKill.invoke();
+  voz(voces, false);
+  _atacando = true;
+  PausarMovimiento();
+  if (j) j->Es_Atacado2();
+  if (ES_Controles* c = ES_Controles::controles.get()) c->Click(Accion::DejarEnSuelo, false);
+  if (EN_Vision* v = vision.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Captura, true);
+  co_await engine::Wait(0.3f);
+  ReproducirAnimacion(AnimacionEnemigo::Observar);
+  co_await engine::Wait(5.5f);
+  _atacando = false;
+  Reaparecer();
+  co_await engine::Wait(1);
+  if (EN_Vision* v = vision.get()) {
+    v->ObjetivoAlcanzado();
+    v->Ignorar(EN_Vision::MotivoIgnorar::Captura, false);
+  }
+  invoke(kReanudar, kEsperaReanudar);
+  voz(voces, true);
 }
 
 engine::Routine EN_Enemigo::Atacar_CorrutinaIfKilledOther() {
-  EN_Cerebro::Voz(voces, false);
+  voz(voces, false);
   PausarMovimiento();
   if (EN_Vision* v = vision.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Captura, true);
   ReproducirAnimacion(AnimacionEnemigo::Observar);
@@ -321,12 +592,18 @@ engine::Routine EN_Enemigo::Atacar_CorrutinaIfKilledOther() {
   co_await engine::Wait(5.5f);
   Reaparecer();
   co_await engine::Wait(1);
-  EN_Cerebro::VisionTrasCaptura(*this);
+  if (EN_Vision* v = vision.get()) {
+    v->ObjetivoAlcanzado();
+    v->Ignorar(EN_Vision::MotivoIgnorar::Captura, false);
+  }
   co_await engine::Wait(8);
   invoke(kReanudar, kEsperaReanudar);
-  EN_Cerebro::Voz(voces, true);
+  voz(voces, true);
 }
 
 void EN_Enemigo::Registrar(std::string_view evento, std::string_view detalle) const {
-  EN_Cerebro::Registrar(object(), evento, detalle);
+  if (detalle.empty())
+    Eventos::Registrar(evento, &object());
+  else
+    Eventos::Registrar(evento, &object(), detalle);
 }

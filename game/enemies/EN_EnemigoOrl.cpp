@@ -18,7 +18,6 @@
 #include "game/core/Eventos.h"
 #include "game/core/ST_AudioHD.h"
 #include "game/core/Utilidades.h"
-#include "game/enemies/EN_Cerebro.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_Niveles.h"
 #include "game/enemies/EN_ObjetoEnemigo.h"
@@ -78,6 +77,36 @@ static const engine::ComponentClass<EN_EnemigoOrl> registration("EN_EnemigoOrl",
   c.operation("AtacarKilled", &EN_EnemigoOrl::AtacarKilled);
 });
 
+namespace {
+
+const char* nombreEstado(Estado e) {
+  switch (e) {
+    case Estado::Patrulla:
+      return "Patrulla";
+    case Estado::Alerta:
+      return "Alerta";
+    case Estado::Persecucion:
+      return "Persecucion";
+  }
+  return "?";
+}
+
+engine::Quat soloGuinada(const engine::Quat& q) {
+  engine::Vec3 f = q * engine::Vec3(0, 0, 1);
+  f.y = 0;
+  if (glm::length(f) < 1e-6f) f = q * engine::Vec3(0, -1, 0);
+  f.y = 0;
+  if (glm::length(f) < 1e-6f) return engine::Quat(1, 0, 0, 0);
+  return engine::math::lookRotation(glm::normalize(f), {0, 1, 0});
+}
+
+void voz(const engine::Ref<EN_Voces>& voces, bool encendida) {
+  if (EN_Voces* v = voces.get())
+    if (engine::AudioSource* s = v->audioEnemigo.get()) s->setEnabled(encendida);
+}
+
+}  // namespace
+
 // ---- set-up and the frame -------------------------------------------------------------------------
 
 void EN_EnemigoOrl::start() {
@@ -112,7 +141,21 @@ void EN_EnemigoOrl::SyncronizeLevels() {
   if (levelGame == 2 && Unchained == 0) EventEasy.invoke();
 }
 
-void EN_EnemigoOrl::InicializarCaracteristicas() { EN_Cerebro::InicializarCaracteristicas(*this); }
+void EN_EnemigoOrl::InicializarCaracteristicas() {
+  const ES_EstadoJuego* estado = ES_EstadoJuego::estadoJuego.get();
+  const auto dificultad = estado ? estado->dificultad() : std::nullopt;
+  if (!dificultad) return;
+  const auto valores = EN_Niveles::PorDificultad(*dificultad);
+  if (!valores) return;
+  EN_Niveles::Aplicar(*this, *valores);
+  if (*dificultad == ES_EstadoJuego::Dificultad::Fantasma) {
+    if (EN_VisionOrl* v = visionOrl.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Dificultad, true);
+    if (JG_Jugador* j = jugador.get()) {
+      j->Esconder(MotivoEscondido::Dificultad);
+      j->Obstaculo(true);
+    }
+  }
+}
 
 bool EN_EnemigoOrl::Despierto() const { return iniciado_ && isActiveAndEnabled(); }
 
@@ -124,9 +167,35 @@ void EN_EnemigoOrl::update() {
   if (v && v->JugadorEnVista() && opendoor) startRoutine(doorBug());
 }
 
-bool EN_EnemigoOrl::ComprobarVision_Jugador() { return EN_Cerebro::ComprobarVision_Jugador(*this); }
+bool EN_EnemigoOrl::ComprobarVision_Jugador() {
+  const EN_VisionOrl* v = visionOrl.get();
+  EN_Voces* vz = voces.get();
+  const JG_Jugador* j = jugador.get();
+  const bool visto = v && v->JugadorEnVista();
+  const bool perdido = v && v->JugadorPerdido();
+  if (j && (visto || (perdido && _jugadorEnZonaEsferica))) {
+    const engine::Vec3 p =
+        Utilidades::PosicionDePies(j->transform().position(), false).value_or(transform().position());
+    ActualizarDestino_Constante(p);
+    if (estadoActual != Estado::Persecucion) ActivarEstado(Estado::Persecucion, Evento::Nulo, false);
+    if (vz) vz->MusicaPersecucion(true);
+    return true;
+  }
+  if (perdido) return false;
+  if (vz) vz->MusicaPersecucion(false);
+  return true;
+}
 
-void EN_EnemigoOrl::ActualizarDestino_Agente() { EN_Cerebro::ActualizarDestino_Agente(*this); }
+void EN_EnemigoOrl::ActualizarDestino_Agente() {
+  if (_atacando) return;
+  engine::NavAgent* a = agente.get();
+  if (!a || !a->isActiveAndEnabled()) return;
+  if (ObjetivoConstante) {
+    if (const JG_Jugador* j = jugador.get()) a->setDestination(j->transform().position());
+  } else if (ObjetivoNoConstante) {
+    a->setDestination(*ObjetivoNoConstante);
+  }
+}
 
 void EN_EnemigoOrl::ComprobarDistancia_Jugador() {
   // Sight plays no part: a player in reach who is not hidden is caught, even one behind the enemy.
@@ -141,10 +210,15 @@ void EN_EnemigoOrl::ComprobarDistancia_Jugador() {
 void EN_EnemigoOrl::ActivarEstado(Estado estado, Evento, bool) {
   _comenzoAMoverse = true;
   if (_atacando || !object().activeInHierarchy()) return;
-  EN_Cerebro::DetenerEstados(*this);
+  stopRoutine(estadoPatrulla);
+  stopRoutine(estadoAlerta);
+  stopRoutine(estadoPersecucion);
+  estadoPatrulla = {};
+  estadoAlerta = {};
+  estadoPersecucion = {};
   const Estado antes = estadoActual;
   estadoActual = estado;
-  if (antes != estado) Registrar(Eventos::EstadoEnemigo, EN_Cerebro::NombreEstado(estado));
+  if (antes != estado) Registrar(Eventos::EstadoEnemigo, nombreEstado(estado));
   switch (estado) {
     case Estado::Persecucion:
       estadoPersecucion = startRoutine(EstadoPersecucion());
@@ -158,49 +232,181 @@ void EN_EnemigoOrl::ActivarEstado(Estado estado, Evento, bool) {
   }
 }
 
-void EN_EnemigoOrl::ComenzarAPatrullar() { EN_Cerebro::ComenzarAPatrullar(*this); }
-void EN_EnemigoOrl::ContinuarPatrullando() { EN_Cerebro::ContinuarPatrullando(*this, false); }
-void EN_EnemigoOrl::ContinuarPatrullando_SinVoz() { EN_Cerebro::ContinuarPatrullando(*this, true); }
-void EN_EnemigoOrl::ReanudarTrasAtaque() { EN_Cerebro::ReanudarTrasAtaque(*this); }
-bool EN_EnemigoOrl::PersiguiendoAlJugador() const { return EN_Cerebro::PersiguiendoAlJugador(*this); }
-void EN_EnemigoOrl::ActualizarDestino_Constante(const engine::Vec3& v) {
-  EN_Cerebro::ActualizarDestino_Constante(*this, v);
-}
-void EN_EnemigoOrl::ActualizarDestino_NoConstante(const engine::Vec3& v) {
-  EN_Cerebro::ActualizarDestino_NoConstante(*this, v);
+void EN_EnemigoOrl::ComenzarAPatrullar() {
+  if (!_comenzoAMoverse) ActivarEstado(Estado::Patrulla, Evento::Nulo, false);
 }
 
-engine::Routine EN_EnemigoOrl::EstadoPatrulla() { return EN_Cerebro::EstadoPatrulla(*this); }
-engine::Routine EN_EnemigoOrl::EstadoAlerta() { return EN_Cerebro::EstadoAlerta(*this); }
-engine::Routine EN_EnemigoOrl::EstadoPersecucion() { return EN_Cerebro::EstadoPersecucion(*this); }
+void EN_EnemigoOrl::ContinuarPatrullando() {
+  if (estadoActual != Estado::Patrulla) ActivarEstado(Estado::Patrulla, Evento::Nulo, false);
+}
+
+void EN_EnemigoOrl::ContinuarPatrullando_SinVoz() {
+  if (estadoActual != Estado::Patrulla) ActivarEstado(Estado::Patrulla, Evento::Nulo, true);
+}
+
+void EN_EnemigoOrl::ReanudarTrasAtaque() {
+  if (estadoActual != Estado::Patrulla || !estadoPatrulla.running())
+    ActivarEstado(Estado::Patrulla, Evento::Nulo, false);
+  else
+    ReanudarMovimiento();
+}
+
+bool EN_EnemigoOrl::PersiguiendoAlJugador() const {
+  return estadoActual == Estado::Persecucion && ObjetivoConstante.has_value();
+}
+
+void EN_EnemigoOrl::ActualizarDestino_Constante(const engine::Vec3& v) {
+  if (_atacando || _neutralizado) return;
+  ObjetivoNoConstante.reset();
+  ObjetivoConstante = v;
+}
+
+void EN_EnemigoOrl::ActualizarDestino_NoConstante(const engine::Vec3& v) {
+  if (_atacando || _neutralizado) return;
+  ObjetivoConstante.reset();
+  ObjetivoNoConstante = v;
+}
+
+engine::Routine EN_EnemigoOrl::EstadoPatrulla() {
+  ReanudarMovimiento();
+  ActualizarVelocidad_Agente(velocidad_Patrulla);
+  ReproducirAnimacion(Animacion::Patrullar);
+  for (;;) {
+    const engine::Vec3 punto = recorrido ? recorrido->ObtenerPunto() : transform().position();
+    ActualizarDestino_NoConstante(punto);
+    co_await engine::NextFrame();
+    if (EnDestino()) continue;
+    if (ObjetivoNoConstante && !RutaPosible(*ObjetivoNoConstante)) continue;
+    break;
+  }
+  ReanudarMovimiento();
+  while (!EnDestino()) co_await engine::NextFrame();
+  ActivarEstado(Estado::Alerta, Evento::Nulo, false);
+}
+
+engine::Routine EN_EnemigoOrl::EstadoAlerta() {
+  PausarMovimiento();
+  ReproducirAnimacion(Animacion::Observar);
+  co_await engine::Wait(tiempo_Alerta);
+  ActivarEstado(Estado::Patrulla, Evento::Nulo, false);
+}
+
+engine::Routine EN_EnemigoOrl::EstadoPersecucion() {
+  ReanudarMovimiento();
+  ReproducirAnimacion(Animacion::Perseguir);
+  ActualizarVelocidad_Agente(velocidad_Persecucion);
+  co_await engine::NextFrame();
+  while (!EnDestino()) co_await engine::NextFrame();
+  if (EN_VisionOrl* v = visionOrl.get()) v->ObjetivoAlcanzado();
+  ActivarEstado(Estado::Alerta, Evento::Nulo, false);
+}
 
 void EN_EnemigoOrl::TrueDestination() { startRoutine(SrochnoStop()); }
 
-engine::Routine EN_EnemigoOrl::SrochnoStop() { return EN_Cerebro::SrochnoStop(*this); }
+engine::Routine EN_EnemigoOrl::SrochnoStop() {
+  co_await engine::Wait(StopDelay);
+  if (EN_VisionOrl* v = visionOrl.get()) v->ObjetivoAlcanzado();
+  ActivarEstado(Estado::Alerta, Evento::Nulo, false);
+  while (!NewDestino()) co_await engine::NextFrame();
+}
 
 // ---- navigation -----------------------------------------------------------------------------------
 
-bool EN_EnemigoOrl::RutaPosible(const engine::Vec3& posicion) { return EN_Cerebro::RutaPosible(*this, posicion); }
-bool EN_EnemigoOrl::EnDestino() const { return EN_Cerebro::EnDestino(*this); }
-bool EN_EnemigoOrl::EnDestino(const engine::Vec3& posicion) const { return EN_Cerebro::EnDestino(*this, posicion); }
-bool EN_EnemigoOrl::NewDestino() const { return EN_Cerebro::NewDestino(*this); }
-
-void EN_EnemigoOrl::ReproducirAnimacion(Animacion accion) { EN_Cerebro::ReproducirAnimacion(*this, accion); }
-void EN_EnemigoOrl::PausarMovimiento() { EN_Cerebro::PausarMovimiento(*this); }
-void EN_EnemigoOrl::ReanudarMovimiento() { EN_Cerebro::ReanudarMovimiento(*this); }
-void EN_EnemigoOrl::ActualizarVelocidad_Agente(float velocidad) {
-  EN_Cerebro::ActualizarVelocidad_Agente(*this, velocidad);
+bool EN_EnemigoOrl::RutaPosible(const engine::Vec3& posicion) {
+  const engine::NavAgent* a = agente.get();
+  if (!a) {
+    _ruta.clear();
+    return true;  // an invalid path counts as possible
+  }
+  a->calculatePath(posicion, _ruta);
+  return _ruta.status() != engine::NavPathStatus::Partial;
 }
-void EN_EnemigoOrl::DesactivarAgente() { EN_Cerebro::AgenteMueve(*this, false); }
-void EN_EnemigoOrl::ActivarAgente() { EN_Cerebro::AgenteMueve(*this, true); }
+
+bool EN_EnemigoOrl::EnDestino() const {
+  const engine::NavAgent* a = agente.get();
+  return a && a->isActiveAndEnabled() &&
+         a->remainingDistance() <= a->stoppingDistance + EN_Enemigo::kToleranciaDestino && !a->pathPending();
+}
+
+bool EN_EnemigoOrl::EnDestino(const engine::Vec3& posicion) const {
+  const engine::NavAgent* a = agente.get();
+  return glm::distance(transform().position(), posicion) <= (a ? a->stoppingDistance : 0.0f);
+}
+
+bool EN_EnemigoOrl::NewDestino() const {
+  const engine::NavAgent* a = agente.get();
+  return a && a->isActiveAndEnabled() && !a->pathPending();
+}
+
+void EN_EnemigoOrl::ReproducirAnimacion(Animacion accion) {
+  engine::Animator* an = animator.get();
+  if (!an) return;
+  switch (accion) {
+    case Animacion::Patrullar:
+      an->speed = velocidad_Patrulla * 0.65f;
+      an->setInteger(EN_Enemigo::kParametroAccion, 0);
+      break;
+    case Animacion::Observar:
+      an->speed = 1;
+      an->setInteger(EN_Enemigo::kParametroAccion, 1);
+      break;
+    case Animacion::Perseguir:
+      an->speed = velocidad_Persecucion * 0.65f;
+      an->setInteger(EN_Enemigo::kParametroAccion, 0);
+      break;
+    case Animacion::Atacar:
+      an->speed = 1;
+      an->setInteger(EN_Enemigo::kParametroAccion, 2);
+      break;
+  }
+}
+
+void EN_EnemigoOrl::PausarMovimiento() {
+  if (engine::NavAgent* a = agente.get()) a->isStopped = true;
+}
+
+void EN_EnemigoOrl::ReanudarMovimiento() {
+  if (_atacando) return;
+  if (engine::NavAgent* a = agente.get()) a->isStopped = false;
+}
+
+void EN_EnemigoOrl::ActualizarVelocidad_Agente(float velocidad) {
+  if (engine::NavAgent* a = agente.get()) a->speed = velocidad;
+}
+
+void EN_EnemigoOrl::DesactivarAgente() {
+  if (engine::NavAgent* a = agente.get()) {
+    a->updatePosition = false;
+    a->updateRotation = false;
+  }
+  _neutralizado = true;
+}
+
+void EN_EnemigoOrl::ActivarAgente() {
+  if (engine::NavAgent* a = agente.get()) {
+    a->updatePosition = true;
+    a->updateRotation = true;
+  }
+  _neutralizado = false;
+}
 
 // ---- hearing, doors and enemy-used objects --------------------------------------------------------
 
 void EN_EnemigoOrl::Ruido(const engine::Vec3& posicion, Evento evento) {
   // A switched-off enemy, or one not set up yet, hears nothing.
   if (!Despierto()) return;
-  // Silent: a new noise during a chase after one only moves the point.
-  EN_Cerebro::Ruido(*this, posicion, evento);
+  if (estadoActual == Estado::Persecucion && ObjetivoConstante) return;
+  const engine::Vec3 p = Utilidades::PosicionDePies(posicion, true).value_or(transform().position());
+  if (EnDestino(p) || !RutaPosible(p)) return;
+  if (estadoActual != Estado::Persecucion) {
+    char punto[64];
+    std::snprintf(punto, sizeof punto, "%.2f %.2f %.2f", p.x, p.y, p.z);
+    Registrar(Eventos::RuidoOido, punto);
+    ActualizarDestino_NoConstante(p);
+    ActivarEstado(Estado::Persecucion, evento, false);
+  } else if (!ObjetivoConstante) {
+    ActualizarDestino_NoConstante(p);  // a new noise only moves the point
+  }
 }
 
 void EN_EnemigoOrl::Informar_AbrirPuerta(IT_Puerta* puerta) {
@@ -214,15 +420,31 @@ void EN_EnemigoOrl::Informar_AbrirPuerta(IT_Puerta* puerta) {
 void EN_EnemigoOrl::Informar_AbrirPuerta(IT_DoorAnim*) {}
 
 engine::Routine EN_EnemigoOrl::Accion_AbrirPuerta(engine::Ref<IT_Interactivo> puerta) {
-  return EN_Cerebro::Accion_AbrirPuerta(*this, std::move(puerta), [](IT_Interactivo& p) {
-    if (auto* codigo = dynamic_cast<IT_Puerta*>(&p))
+  opendoor = true;
+  PausarMovimiento();
+  ReproducirAnimacion(Animacion::Observar);
+  co_await engine::Wait(tiempo_Abrir_Puertas);
+  if (IT_Interactivo* p = puerta.get()) {
+    if (auto* codigo = dynamic_cast<IT_Puerta*>(p))
       codigo->Interaccionar_Enemigo();
     else
-      p.Interaccionar(Accion::Recoger, false);
-  });
+      p->Interaccionar(Accion::Recoger, false);
+    Registrar(Eventos::PuertaAbiertaPorEnemigo, p->name());
+  }
+  co_await engine::Wait(0.5f);
+  ReanudarMovimiento();
+  ReproducirAnimacion(Animacion::Patrullar);
+  opendoor = false;
 }
 
-engine::Routine EN_EnemigoOrl::doorBug() { return EN_Cerebro::doorBug(*this); }
+engine::Routine EN_EnemigoOrl::doorBug() {
+  co_await engine::Wait(3);
+  if (!opendoor) co_return;
+  ReanudarMovimiento();
+  ReproducirAnimacion(Animacion::Patrullar);
+  co_await engine::Wait(1.5f);
+  opendoor = false;
+}
 
 void EN_EnemigoOrl::onTriggerEnter(engine::Collider& other) {
   const engine::SceneObject& o = other.object();
@@ -237,7 +459,11 @@ void EN_EnemigoOrl::AtacarSanamente() {
   if (Despierto()) startRoutine(Atacar_Sanamente_Corrutina());
 }
 
-engine::Routine EN_EnemigoOrl::Atacar_Sanamente_Corrutina() { return EN_Cerebro::Atacar_Sanamente_Corrutina(*this); }
+engine::Routine EN_EnemigoOrl::Atacar_Sanamente_Corrutina() {
+  PausarMovimiento();
+  ReproducirAnimacion(Animacion::Atacar);
+  co_await engine::NextFrame();
+}
 
 // ---- catches --------------------------------------------------------------------------------------
 
@@ -251,13 +477,20 @@ void EN_EnemigoOrl::AtacarKilled() {
   if (Despierto()) startRoutine(Atacar_CorrutinaIfKilledOther());
 }
 
-void EN_EnemigoOrl::Reaparecer() { EN_Cerebro::Reaparecer(*this); }
+void EN_EnemigoOrl::Reaparecer() {
+  engine::NavAgent* a = agente.get();
+  if (a) a->setEnabled(false);
+  if (const engine::SceneObject* s = SpawnHesperaPoint.get()) transform().setPosition(s->transform().position());
+  transform().setRotation(soloGuinada(transform().rotation()));
+  if (a) a->setEnabled(true);
+  PausarMovimiento();
+}
 
 engine::Routine EN_EnemigoOrl::Atacar_Corrutina() {
   if (_atacando || _neutralizado || !Despierto()) co_return;
   JG_Jugador* j = jugador.get();
   OnKill.invoke();
-  EN_Cerebro::Voz(voces, false);
+  voz(voces, false);
   _atacando = true;
   PausarMovimiento();
   if (EN_VisionOrl* v = visionOrl.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Captura, true);
@@ -275,18 +508,41 @@ engine::Routine EN_EnemigoOrl::Atacar_Corrutina() {
   _atacando = false;
   Reaparecer();
   co_await engine::Wait(1);
-  EN_Cerebro::VisionTrasCaptura(*this);
+  if (EN_VisionOrl* v = visionOrl.get()) {
+    v->ObjetivoAlcanzado();
+    v->Ignorar(EN_Vision::MotivoIgnorar::Captura, false);
+  }
   co_await engine::Wait(8);
   invoke(EN_Enemigo::kReanudar, EN_Enemigo::kEsperaReanudar);
-  EN_Cerebro::Voz(voces, true);
+  voz(voces, true);
 }
 
 engine::Routine EN_EnemigoOrl::Atacar_Corrutina2() {
-  return EN_Cerebro::Atacar_Corrutina2(*this, [this] { return Despierto(); });
+  if (_atacando || _neutralizado || !Despierto()) co_return;
+  JG_Jugador* j = jugador.get();
+  OnKill.invoke();
+  voz(voces, false);
+  _atacando = true;
+  PausarMovimiento();
+  if (j) j->Es_Atacado2();
+  if (ES_Controles* c = ES_Controles::controles.get()) c->Click(Accion::DejarEnSuelo, false);
+  if (EN_VisionOrl* v = visionOrl.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Captura, true);
+  co_await engine::Wait(0.3f);
+  ReproducirAnimacion(Animacion::Observar);
+  co_await engine::Wait(5.5f);
+  _atacando = false;
+  Reaparecer();
+  co_await engine::Wait(1);
+  if (EN_VisionOrl* v = visionOrl.get()) {
+    v->ObjetivoAlcanzado();
+    v->Ignorar(EN_Vision::MotivoIgnorar::Captura, false);
+  }
+  invoke(EN_Enemigo::kReanudar, EN_Enemigo::kEsperaReanudar);
+  voz(voces, true);
 }
 
 engine::Routine EN_EnemigoOrl::Atacar_CorrutinaIfKilledOther() {
-  EN_Cerebro::Voz(voces, false);
+  voz(voces, false);
   PausarMovimiento();
   if (EN_VisionOrl* v = visionOrl.get()) v->Ignorar(EN_Vision::MotivoIgnorar::Captura, true);
   ReproducirAnimacion(Animacion::Observar);
@@ -295,12 +551,18 @@ engine::Routine EN_EnemigoOrl::Atacar_CorrutinaIfKilledOther() {
   co_await engine::Wait(5.5f);
   Reaparecer();
   co_await engine::Wait(1);
-  EN_Cerebro::VisionTrasCaptura(*this);
+  if (EN_VisionOrl* v = visionOrl.get()) {
+    v->ObjetivoAlcanzado();
+    v->Ignorar(EN_Vision::MotivoIgnorar::Captura, false);
+  }
   co_await engine::Wait(8);
   invoke(EN_Enemigo::kReanudar, EN_Enemigo::kEsperaReanudar);
-  EN_Cerebro::Voz(voces, true);
+  voz(voces, true);
 }
 
 void EN_EnemigoOrl::Registrar(std::string_view evento, std::string_view detalle) const {
-  EN_Cerebro::Registrar(object(), evento, detalle);
+  if (detalle.empty())
+    Eventos::Registrar(evento, &object());
+  else
+    Eventos::Registrar(evento, &object(), detalle);
 }
