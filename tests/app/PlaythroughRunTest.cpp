@@ -1,7 +1,7 @@
 // The whole Facil game kept as input scripts (content/playthroughs/facil-keys.json, facil-touch.json),
 // played by the executable on its own from a fresh profile: the report's events run from the intro
-// through puzzle 1, the basement lever, puzzle 3 and the exit door to the ending and back to the menu. The scripts are recorded
-// by the whole-game runs of tests/game/puzzles (ENCIERRO_GRABAR=content/playthroughs).
+// through puzzle 1, the basement lever, puzzle 3 and the exit door to the ending and back to the menu. The scripts are
+// recorded by the whole-game runs of tests/game/puzzles (ENCIERRO_GRABAR=content/playthroughs).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,11 +43,10 @@ TEST_P(PlaythroughRun, TheRecordedGameEndsThroughTheExitDoorAndTheEnding) {
     if (ev == "scene loaded" || ev == "puzzle solved" || ev == "lever pulled" || ev == "exit used")
       hitos.push_back(ev + ": " + e["object"].get<std::string>());
   }
-  EXPECT_EQ(hitos,
-            (std::vector<std::string>{"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego",
-                                      "puzzle solved: Bisagra @ puzzle 1", "lever pulled: Palanca",
-                                      "puzzle solved: Escaner @ puzzle 3",
-                                      "exit used: Puerta de salida", "scene loaded: Final", "scene loaded: Menu"}));
+  EXPECT_EQ(hitos, (std::vector<std::string>{"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego",
+                                             "puzzle solved: Bisagra @ puzzle 1", "lever pulled: Palanca",
+                                             "puzzle solved: Escaner @ puzzle 3", "exit used: Puerta de salida",
+                                             "scene loaded: Final", "scene loaded: Menu"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Facil, PlaythroughRun, ::testing::Values("facil-keys.json", "facil-touch.json"),

@@ -132,14 +132,10 @@ class RecorridoTest : public JuegoPuzlesTest {
     engine::Vec3 ladoA, medio, ladoB;
   };
   static const std::vector<Zona>& zonas() {
-    static const std::vector<Zona> z = {{"Vestibulo", -4, 0, 4, 6},
-                                        {"Sala", -8, 6, 8, 20},
-                                        {"Cocina", -20, 6, -8, 21.5f},
-                                        {"Pasillo", 8, 6, 12, 20},
-                                        {"Cine", 12, 6, 21.5f, 22},
-                                        {"Escalera", -6, 20, -2, 26},
-                                        {"Sotano", -12, 26, 8, 36},
-                                        {"Baño", 2, 20, 8, 26}};
+    static const std::vector<Zona> z = {{"Vestibulo", -4, 0, 4, 6},    {"Sala", -8, 6, 8, 20},
+                                        {"Cocina", -20, 6, -8, 21.5f}, {"Pasillo", 8, 6, 12, 20},
+                                        {"Cine", 12, 6, 21.5f, 22},    {"Escalera", -6, 20, -2, 26},
+                                        {"Sotano", -12, 26, 8, 36},    {"Baño", 2, 20, 8, 26}};
     return z;
   }
   static const std::vector<Paso>& pasos() {
@@ -365,14 +361,10 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<s
   }
 };
 
-const std::vector<std::string> kHitos = {"scene loaded: Intro",
-                                         "scene loaded: Menu",
-                                         "scene loaded: Juego",
-                                         "puzzle solved: Bisagra @ puzzle 1",
-                                         "lever pulled: Palanca",
-                                         "puzzle solved: Escaner @ puzzle 3",
-                                         "exit used: Puerta de salida",
-                                         "scene loaded: Final",
+const std::vector<std::string> kHitos = {"scene loaded: Intro",         "scene loaded: Menu",
+                                         "scene loaded: Juego",         "puzzle solved: Bisagra @ puzzle 1",
+                                         "lever pulled: Palanca",       "puzzle solved: Escaner @ puzzle 3",
+                                         "exit used: Puerta de salida", "scene loaded: Final",
                                          "scene loaded: Menu"};
 
 // A seed moves the code, the right toy and the colours, and never makes the game unwinnable.
