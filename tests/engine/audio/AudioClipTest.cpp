@@ -225,7 +225,7 @@ TEST_F(AudioClipContent, ResolvesDeclaredNamesAndFiles) {
 TEST_F(AudioClipContent, ReportsBrokenContent) {
   write("audio/clips.json", R"({"clips": {"golpe": {"file": "audio/golpe.wav"}}})");
   Bytes wav = makeWav({.data = samples16({1, 2, 3, 4})});
-  wav.resize(wav.size() - 3);
+  wav.erase(wav.end() - 3, wav.end());
   write("audio/golpe.wav", wav);
   const std::string truncated = loadError("golpe");
   EXPECT_NE(truncated.find("golpe.wav: not a usable WAV file: truncated"), std::string::npos) << truncated;

@@ -1,0 +1,262 @@
+#pragma once
+// The building as a pilot walks it (rooms, the doors between them) and the chains it plays by input
+// only; shared by the scripted runs of single chains and of whole games.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layers.h"
+#include "engine/ui/Image.h"
+#include "game/core/Eventos.h"
+#include "game/enemies/EN_Enemigo.h"
+#include "game/enemies/EN_Vision.h"
+#include "game/interaction/IT_Cartera.h"
+#include "game/interaction/IT_Puerta.h"
+#include "game/interaction/IT_PuertaBase.h"
+#include "game/interaction/IT_Recogible.h"
+#include "game/puzzles/PZ_1_BotonDiamante.h"
+#include "game/puzzles/PZ_1_CajaFuerte.h"
+#include "game/puzzles/PZ_1_Celular.h"
+#include "game/puzzles/PZ_1_Codigo.h"
+#include "game/puzzles/PZ_1_Puerta.h"
+#include "game/puzzles/PZ_3_Maquina.h"
+#include "game/puzzles/PZ_3_Maquina_Moneda.h"
+#include "game/puzzles/PZ_3_Moneda.h"
+#include "game/puzzles/PZ_3_Peluche.h"
+#include "game/puzzles/PZ_3_Peluches.h"
+#include "game/puzzles/PZ_3_Puerta.h"
+#include "game/puzzles/PZ_Bateria.h"
+#include "game/puzzles/PZ_Palanca.h"
+#include "game/puzzles/PZ_Puerta_Final.h"
+#include "tests/game/puzzles/JuegoPuzles.h"
+#include "tests/game/puzzles/Piloto.h"
+
+// A step of a run: on failure the run stops and names the step.
+#define PASO(x)     \
+  do {              \
+    if (!(x)) {     \
+      fallo_ = #x;  \
+      return false; \
+    }               \
+  } while (0)
+
+class RecorridoTest : public JuegoPuzlesTest {
+ protected:
+  void SetUp() override {
+    cargar();
+    piloto_ = std::make_unique<Piloto>(*run_);
+  }
+  Piloto& piloto() { return *piloto_; }
+  IT_Interactivo* llevado() { return IT_Cartera::cartera()->ElementoEnCartera(); }
+  // Walks up to `objetivo` (standing `distancia` short of it on the way from where he is) and uses it
+  // with the hand key.
+  bool usar(IT_Interactivo& objetivo, engine::Vec3 punto, engine::Vec3 desde) {
+    if (!piloto().irA(desde)) return false;
+    if (!piloto().mirar(objetivo, punto)) return false;
+    piloto().pulsar("F");
+    return true;
+  }
+  // Opens a door in the way unless it is open (or there is none), then walks through its middle.
+  bool cruzar(IT_PuertaBase* puertaEnMedio, engine::Vec3 antes, engine::Vec3 medio, engine::Vec3 despues) {
+    if (!piloto().irA(antes)) return false;
+    if (puertaEnMedio && !puertaEnMedio->_abierta) {
+      IT_PuertaBase& puerta = *puertaEnMedio;
+      if (!piloto().mirar(puerta, medio + engine::Vec3(0, 1.2f, 0))) return false;
+      piloto().pulsar("F");
+      if (!piloto().hasta([&] { return puerta._abierta; }, 2)) return false;
+      piloto().esperar(1.2);
+    }
+    return piloto().irPor({medio}, despues);
+  }
+  // Holds `tecla` until the carriage's local x reaches `objetivo` (the pilot reads where it is).
+  bool llevarCarro(engine::SceneObject& carro, float objetivo, const std::string& mas, const std::string& menos) {
+    const float x = carro.transform().localPosition().x;
+    if (std::abs(x - objetivo) < 0.01f) return true;
+    const std::string tecla = objetivo > x ? mas : menos;
+    piloto().tecla(tecla, true);
+    const bool subiendo = objetivo > x;
+    const bool ok = piloto().hasta(
+        [&] {
+          const float ahora = carro.transform().localPosition().x;
+          return subiendo ? ahora >= objetivo - 0.004f : ahora <= objetivo + 0.004f;
+        },
+        6);
+    piloto().tecla(tecla, false);
+    piloto().frame();
+    return ok;
+  }
+  bool jugarPuzle3() {
+    PZ_3_Puerta& escaner = componente<PZ_3_Puerta>("PuertaFinal/Puzle3/Escaner");
+    if (escaner.Resuelta()) return true;
+    PZ_3_Maquina& maquina = componente<PZ_3_Maquina>("PuertaFinal/Puzle3/Maquina de gancho");
+    const PZ_3_Peluches& juego = componente<PZ_3_Peluches>("PuertaFinal/Puzle3/Peluches");
+    PZ_3_Peluche& correcto = *juego.peluches[static_cast<std::size_t>(juego.IndiceSeleccionado())];
+    const bool enLaMaquina = correcto.object().layer() != engine::Layers::nameToLayer("Interactivo");
+    if (enLaMaquina && llevado() != &correcto) {
+      if (!maquina.EnUso()) {
+        if (!world().findObjectOfType<PZ_3_Moneda>()) {
+          PZ_3_Maquina_Moneda& monedero = componente<PZ_3_Maquina_Moneda>("PuertaFinal/Puzle3/Maquina de monedas");
+          PASO(usarDesde(monedero, {13, 1.2f, 7.4f}, {13, 0, 8.9f}));
+          PASO(piloto().hasta([&] { return world().findObjectOfType<PZ_3_Moneda>() != nullptr; }, 3));
+          piloto().esperar(0.8);  // the coin settles
+        }
+        PASO(tomar(*world().findObjectOfType<PZ_3_Moneda>()));
+        PASO(usarDesde(maquina, {15.5f, 1.2f, 7.7f}, {15.5f, 0, 9.1f}));
+        PASO(maquina.EnUso());
+      }
+      // Over the right toy, by the drive keys (the first carriage) and the steering keys (the second).
+      const engine::Vec3 en = correcto.transform().position();
+      const engine::Vec3 raiz = maquina.transform().position();
+      PASO(llevarCarro(*maquina.controlador_H, -(en.z - raiz.z), "I", "K"));
+      PASO(llevarCarro(*maquina.controlador_V, en.x - raiz.x, "J", "L"));
+      const int antes = veces(Eventos::PremioExpulsado);
+      piloto().pulsar("Space");
+      PASO(piloto().hasta([&] { return veces(Eventos::PremioExpulsado) > antes; }, 12));
+      piloto().pulsar("Z");
+      PASO(!maquina.EnUso());
+      piloto().esperar(1.5);  // the toy lands
+    }
+    PASO(tomar(correcto));
+    PASO(usarDesde(escaner, {20.15f, 1.0f, 9}, {18.9f, 0, 9}));
+    return piloto().hasta([&] { return escaner.Resuelta(); }, 4);
+  }
+  // ---- puzzles 4 and 2 (the ouija board and the code door; the cross, the mirror, the chest and the goat)
+
+  // ---- the building as the pilot walks it: rooms and the doors between them
+  struct Zona {
+    const char* nombre;
+    float x0, z0, x1, z1;
+  };
+  struct Paso {
+    int a, b;
+    const char* puerta;
+    engine::Vec3 ladoA, medio, ladoB;
+  };
+  static const std::vector<Zona>& zonas() {
+    static const std::vector<Zona> z = {{"Vestibulo", -4, 0, 4, 6},    {"Sala", -8, 6, 8, 20},
+                                        {"Cocina", -20, 6, -8, 21.5f}, {"Pasillo", 8, 6, 12, 20},
+                                        {"Cine", 12, 6, 21.5f, 22},    {"Escalera", -6, 20, -2, 26},
+                                        {"Sotano", -12, 26, 8, 36},    {"Baño", 2, 20, 8, 26}};
+    return z;
+  }
+  static const std::vector<Paso>& pasos() {
+    static const std::vector<Paso> p = {
+        {0, 1, "PuertaFinal/D1/Puerta principal", {0, 0, 4.6f}, {0, 0, 6}, {0, 0, 7.4f}},
+        {1, 2, "SalaPrincipal/D2/Puerta de la cocina", {-6.8f, 0, 13}, {-8, 0, 13}, {-9.4f, 0, 13}},
+        {1, 3, "SalaPrincipal/D3/Puerta del pasillo", {6.8f, 0, 13}, {8, 0, 13}, {9.4f, 0, 13}},
+        {3, 4, "Cine/D6/Cortina del cine", {10.8f, 0, 13}, {12, 0, 13}, {13.4f, 0, 13}},
+        {1, 5, "SalaPrincipal/D4/Puerta de la escalera", {-4, 0, 18.8f}, {-4, 0, 20}, {-4, 0, 20.6f}},
+        // The stair itself: from the landing down to its foot, no door.
+        {5, 6, nullptr, {-4, 0, 20.6f}, {-4, -3.5f, 27.5f}, {-3, -3.5f, 28.5f}},
+        {1, 7, "SalaPrincipal/D5/Puerta del baño", {5, 0, 18.8f}, {5, 0, 20}, {5, 0, 21.4f}}};
+    return p;
+  }
+  static int zona(engine::Vec3 p) {
+    for (std::size_t i = 0; i < zonas().size(); ++i) {
+      const Zona& z = zonas()[i];
+      if (p.x >= z.x0 && p.x < z.x1 && p.z >= z.z0 && p.z < z.z1) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  // Through the doors between his room and the room of `destino`, then on toward it.
+  bool irAZona(engine::Vec3 destino, float llegada = 0.5f) {
+    const int objetivo = zona(destino);
+    for (int vueltas = 0; vueltas < 6; ++vueltas) {
+      const int aqui = zona(piloto().pies());
+      if (aqui < 0 || objetivo < 0 || aqui == objetivo) break;
+      // The first door of the shortest way (the rooms form a tree).
+      std::vector<int> previo(zonas().size(), -2);
+      std::vector<int> porPaso(zonas().size(), -1);
+      std::vector<int> cola{aqui};
+      previo[static_cast<std::size_t>(aqui)] = -1;
+      for (std::size_t k = 0; k < cola.size(); ++k)
+        for (std::size_t j = 0; j < pasos().size(); ++j) {
+          const Paso& pa = pasos()[j];
+          const int u = cola[k];
+          const int v = pa.a == u ? pa.b : pa.b == u ? pa.a : -1;
+          if (v < 0 || previo[static_cast<std::size_t>(v)] != -2) continue;
+          previo[static_cast<std::size_t>(v)] = u;
+          porPaso[static_cast<std::size_t>(v)] = static_cast<int>(j);
+          cola.push_back(v);
+        }
+      int v = objetivo;
+      if (previo[static_cast<std::size_t>(v)] == -2) return false;
+      while (previo[static_cast<std::size_t>(v)] != aqui) v = previo[static_cast<std::size_t>(v)];
+      const Paso& pa = pasos()[static_cast<std::size_t>(porPaso[static_cast<std::size_t>(v)])];
+      const bool desdeA = pa.a == aqui;
+      if (!cruzar(pa.puerta ? &componente<IT_PuertaBase>(pa.puerta) : nullptr, desdeA ? pa.ladoA : pa.ladoB, pa.medio,
+                  desdeA ? pa.ladoB : pa.ladoA))
+        return false;
+    }
+    piloto().irA(destino, 40, llegada);
+    return zona(piloto().pies()) == objetivo;
+  }
+  // Takes an item lying anywhere in the building.
+  bool tomar(IT_Recogible& item) {
+    if (llevado() == &item) return true;
+    const engine::Vec3 en = item.transform().position();
+    if (!irAZona(en, 1.4f)) return false;
+    if (!piloto().apartarseDe(en, 1.2f)) return false;
+    if (!piloto().mirar(item)) return false;
+    piloto().pulsar("F");
+    return llevado() == &item;
+  }
+  bool usarDesde(IT_Interactivo& objetivo, engine::Vec3 punto, engine::Vec3 desde) {
+    if (!irAZona(desde)) return false;
+    return usar(objetivo, punto, desde);
+  }
+  // Puzzle 1 from wherever the player and its pieces are.
+  bool jugarPuzle1() {
+    PZ_1_Puerta& despensa = componente<PZ_1_Puerta>("PuertaFinal/Puzle1/Puerta de la despensa/Bisagra");
+    if (despensa.Abierta()) return true;
+    PZ_1_CajaFuerte& caja = componente<PZ_1_CajaFuerte>("PuertaFinal/Puzle1/Caja fuerte/Puerta de la caja");
+    PZ_1_Codigo& codigo = *world().findObjectOfType<PZ_1_Codigo>(true);
+    PZ_1_BotonDiamante& diamante = *world().findObjectOfType<PZ_1_BotonDiamante>(true);
+    if (!caja.Abierta()) {
+      PASO(tomar(codigo));
+      PASO(usarDesde(caja, {-19.3f, 1.0f, 17}, {-18.3f, 0, 17}));
+      PASO(caja.Abierta());
+      piloto().esperar(2.1);
+    }
+    if (llevado() != &diamante) {
+      if (diamante.transform().position().x < -19) {
+        // Still in the safe: looked at from in front of it.
+        PASO(irAZona({-18.3f, 0, 17}));
+        PASO(piloto().irA({-18.3f, 0, 17}));
+        PASO(piloto().mirar(diamante));
+        piloto().pulsar("F");
+        PASO(llevado() == &diamante);
+      } else {
+        PASO(tomar(diamante));
+      }
+    }
+    PASO(usarDesde(despensa, {-14, 1.2f, 20}, {-14, 0, 18.8f}));
+    return despensa.Abierta();
+  }
+  // The basement lever from wherever the player and the battery are: the battery put in its box by
+  // one use, the lever pulled by the next; it opens the corridor's bolted door.
+  bool jugarPalanca() {
+    PZ_Palanca& palanca = componente<PZ_Palanca>("Sotano/Palanca/Palanca");
+    if (palanca.Bajada()) return true;
+    const engine::Vec3 delante{6.5f, -3.5f, 28};
+    if (!palanca.BateriaColocada()) {
+      PZ_Bateria* bateria = world().findObjectOfType<PZ_Bateria>(true);
+      PASO(bateria);
+      PASO(tomar(*bateria));
+      PASO(usarDesde(palanca, palanca.transform().position(), delante));
+      PASO(piloto().hasta([&] { return palanca.BateriaColocada(); }, 1));
+      piloto().esperar(0.5);
+    }
+    PASO(usarDesde(palanca, palanca.transform().position(), delante));
+    PASO(piloto().hasta([&] { return palanca.Bajada(); }, 1));
+    return piloto().hasta([&] { return componente<IT_Puerta>("SalaPrincipal/D3/Puerta del pasillo")._abierta; }, 3);
+  }
+  // ---- puzzle 5 (the drone and the storeroom key, the gun case, the shotgun and its ammunition, the chain)
+  bool jugarPuzle5() {
+    fallo_ = "puzzle 5 is not played by the pilot yet";
+    return false;
+  }
+
+  std::string fallo_;  // the step a run stopped at
+  std::unique_ptr<Piloto> piloto_;
+};
