@@ -1,7 +1,9 @@
-// The whole Facil game kept as input scripts (content/playthroughs/facil-keys.json, facil-touch.json),
-// played by the executable on its own from a fresh profile: the report's events run from the intro
-// through puzzle 1, the basement lever, puzzle 3 and the exit door to the ending and back to the menu. The scripts are
-// recorded by the whole-game runs of tests/game/puzzles (ENCIERRO_GRABAR=content/playthroughs).
+// Whole games kept as input scripts (content/playthroughs/facil-keys.json, facil-touch.json, and one per
+// harder difficulty named after it), played by the executable on its own from a fresh profile: the
+// report's events run from the intro through the menu's choice, the puzzles the exit door asks for in
+// the order 1, 3, 4, 2 (the basement lever before puzzle 3) and the exit door to the ending and back to
+// the menu. The scripts are recorded by the whole-game runs of tests/game/puzzles
+// (ENCIERRO_GRABAR=content/playthroughs).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +17,24 @@
 
 namespace {
 
-class PlaythroughRun : public ::testing::TestWithParam<const char*> {
+struct Guion {
+  const char* archivo;
+  int puzles;  // how many the exit door asks for on its difficulty
+};
+
+// The moments of a whole game of `puzles` puzzles, in order.
+std::vector<std::string> hitosDe(int puzles) {
+  static const char* const kOrden[] = {"puzzle solved: Bisagra @ puzzle 1", "lever pulled: Palanca",
+                                       "puzzle solved: Escaner @ puzzle 3",
+                                       "puzzle solved: Armario del codigo @ puzzle 4",
+                                       "puzzle solved: Puerta de la cabra @ puzzle 2"};
+  std::vector<std::string> out = {"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego"};
+  out.insert(out.end(), kOrden, kOrden + puzles + 1);
+  out.insert(out.end(), {"exit used: Puerta de salida", "scene loaded: Final", "scene loaded: Menu"});
+  return out;
+}
+
+class PlaythroughRun : public ::testing::TestWithParam<Guion> {
  protected:
   PlaythroughRun() {
     char pattern[] = "/tmp/encierro-playthrough-XXXXXX";
@@ -26,11 +45,16 @@ class PlaythroughRun : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(PlaythroughRun, TheRecordedGameEndsThroughTheExitDoorAndTheEnding) {
-  const std::string guion = std::string(ENCIERRO_CONTENT_DIR) + "/playthroughs/" + GetParam();
+  const std::string guion = std::string(ENCIERRO_CONTENT_DIR) + "/playthroughs/" + GetParam().archivo;
   if (!std::filesystem::exists(guion)) GTEST_SKIP() << guion << " is not recorded yet";
+  // Frames enough for the script's last event and the ending after it.
+  std::ifstream entrada(guion);
+  const nlohmann::json eventos = nlohmann::json::parse(entrada)["events"];
+  ASSERT_FALSE(eventos.empty());
+  const int frames = static_cast<int>((eventos.back()["t"].get<double>() + 40) * 60);
   const std::string salida = dir_ + "/r.json";
   const std::string orden = std::string(ENCIERRO_EXECUTABLE) + " --headless --seed 1 --input " + guion +
-                            " --frames 9600 --report " + salida + " 2>/dev/null";
+                            " --frames " + std::to_string(frames) + " --report " + salida + " 2>/dev/null";
   const int estado = std::system(orden.c_str());
   ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden;
   std::ifstream in(salida);
@@ -43,16 +67,18 @@ TEST_P(PlaythroughRun, TheRecordedGameEndsThroughTheExitDoorAndTheEnding) {
     if (ev == "scene loaded" || ev == "puzzle solved" || ev == "lever pulled" || ev == "exit used")
       hitos.push_back(ev + ": " + e["object"].get<std::string>());
   }
-  EXPECT_EQ(hitos, (std::vector<std::string>{"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego",
-                                             "puzzle solved: Bisagra @ puzzle 1", "lever pulled: Palanca",
-                                             "puzzle solved: Escaner @ puzzle 3", "exit used: Puerta de salida",
-                                             "scene loaded: Final", "scene loaded: Menu"}));
+  EXPECT_EQ(hitos, hitosDe(GetParam().puzles));
 }
 
-INSTANTIATE_TEST_SUITE_P(Facil, PlaythroughRun, ::testing::Values("facil-keys.json", "facil-touch.json"),
-                         [](const auto& info) {
-                           const std::string n = info.param;
-                           return n.substr(6, n.find('.') - 6);  // "keys", "touch"
-                         });
+std::string nombreDe(const ::testing::TestParamInfo<Guion>& info) {
+  std::string n = info.param.archivo;
+  n = n.substr(0, n.find('.'));
+  std::erase(n, '-');
+  return n;  // "facilkeys", "faciltouch", "normal", ...
+}
+INSTANTIATE_TEST_SUITE_P(Facil, PlaythroughRun,
+                         ::testing::Values(Guion{"facil-keys.json", 2}, Guion{"facil-touch.json", 2}), nombreDe);
+INSTANTIATE_TEST_SUITE_P(Dificultades, PlaythroughRun,
+                         ::testing::Values(Guion{"normal.json", 3}, Guion{"dificil.json", 4}), nombreDe);
 
 }  // namespace

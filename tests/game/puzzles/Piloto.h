@@ -335,4 +335,7 @@ class Piloto {
   bool tactil_ = false;
   bool dedoMirada_ = false;
   engine::Vec2 posMirada_{0};
+
+ public:
+  bool enTactil() const { return tactil_; }
 };

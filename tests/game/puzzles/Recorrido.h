@@ -19,12 +19,22 @@
 #include "game/puzzles/PZ_1_Celular.h"
 #include "game/puzzles/PZ_1_Codigo.h"
 #include "game/puzzles/PZ_1_Puerta.h"
+#include "game/puzzles/PZ_2_Baul.h"
+#include "game/puzzles/PZ_2_Cabra.h"
+#include "game/puzzles/PZ_2_Cruz.h"
+#include "game/puzzles/PZ_2_Espejo.h"
+#include "game/puzzles/PZ_2_Llave.h"
+#include "game/puzzles/PZ_2_Puerta.h"
 #include "game/puzzles/PZ_3_Maquina.h"
 #include "game/puzzles/PZ_3_Maquina_Moneda.h"
 #include "game/puzzles/PZ_3_Moneda.h"
 #include "game/puzzles/PZ_3_Peluche.h"
 #include "game/puzzles/PZ_3_Peluches.h"
 #include "game/puzzles/PZ_3_Puerta.h"
+#include "game/puzzles/PZ_4_Marcador.h"
+#include "game/puzzles/PZ_4_Ouija.h"
+#include "game/puzzles/PZ_4_Puerta.h"
+#include "game/puzzles/PZ_4_TrozoOuija.h"
 #include "game/puzzles/PZ_Bateria.h"
 #include "game/puzzles/PZ_Palanca.h"
 #include "game/puzzles/PZ_Puerta_Final.h"
@@ -121,6 +131,130 @@ class RecorridoTest : public JuegoPuzlesTest {
     return piloto().hasta([&] { return escaner.Resuelta(); }, 4);
   }
   // ---- puzzles 4 and 2 (the ouija board and the code door; the cross, the mirror, the chest and the goat)
+  // Puzzle 4 from wherever the player and the pieces are: each loose piece carried to the board, the
+  // whole board used so that the planchette walks the code, and each dial stepped to its character.
+  bool jugarPuzle4() {
+    PZ_4_Puerta& armario = componente<PZ_4_Puerta>("PuertaFinal/Puzle4/Armario del codigo");
+    if (armario.Completada()) return true;
+    PZ_4_Ouija& tablero = componente<PZ_4_Ouija>("PuertaFinal/Puzle4/Ouija");
+    const engine::Vec3 mesa = tablero.transform().position();
+    const engine::Vec3 anteMesa{mesa.x, 0, mesa.z + 1.1f};  // the table's north side, clear of the sofa
+    while (!tablero.Completada()) {
+      // The loose piece nearest to him (a placed one is switched off).
+      PZ_4_TrozoOuija* trozo = dynamic_cast<PZ_4_TrozoOuija*>(llevado());
+      if (!trozo)
+        for (PZ_4_TrozoOuija* t : world().findObjectsOfType<PZ_4_TrozoOuija>())
+          if (!trozo || glm::length(t->transform().position() - piloto().pies()) <
+                            glm::length(trozo->transform().position() - piloto().pies()))
+            trozo = t;
+      PASO(trozo);
+      // The corridor, the cinema and its booth lie behind the bolted door that the basement lever opens.
+      const int donde = zona(trozo->transform().position());
+      if (donde == zonaLlamada("Pasillo") || donde == zonaLlamada("Cine") || donde == zonaLlamada("Cabina"))
+        PASO(jugarPalanca());
+      PASO(tomarTrozo(*trozo));
+      const int antes = tablero.TrozosColocados();
+      PASO(usarDesde(tablero, mesa, anteMesa));
+      PASO(piloto().hasta([&] { return tablero.TrozosColocados() > antes; }, 0.5));
+    }
+    // The code is what the planchette shows: its three symbols in turn.
+    if (veces(Eventos::RecorridoTablero) == 0 || tablero.Recorriendo()) {
+      if (!tablero.Recorriendo()) PASO(usarDesde(tablero, mesa, anteMesa));
+      PASO(piloto().hasta([&] { return tablero.Recorriendo(); }, 0.5));
+      PASO(piloto().hasta([&] { return !tablero.Recorriendo(); }, 12));
+    }
+    std::string codigo;
+    for (const engine::SceneObject* simbolo : tablero.Objetivos()) codigo += simbolo->name();
+    PASO(codigo.size() == 3);
+    PZ_4_Marcador* marcadores[3] = {armario.marcador1.get(), armario.marcador2.get(), armario.marcador3.get()};
+    for (int i = 0; i < 3 && !armario.Completada(); ++i) {
+      PZ_4_Marcador& marcador = *marcadores[i];
+      const char objetivo = codigo[static_cast<std::size_t>(i)];
+      const engine::Vec3 en = marcador.transform().position();
+      if (i == 0) PASO(irAZona({en.x - 1.1f, 0, en.z}));
+      PASO(piloto().irA({en.x - 1.1f, 0, en.z}, 10, 0.2f));
+      for (int paso = 0; paso < 6 && marcador.ObtenerDigito() != objetivo && !armario.Completada(); ++paso) {
+        PASO(piloto().mirar(marcador));
+        piloto().pulsar("F");
+        PASO(piloto().hasta([&] { return !marcador.Girando(); }, 1.5));
+      }
+      PASO(armario.Completada() || marcador.ObtenerDigito() == objetivo);
+    }
+    return piloto().hasta([&] { return armario.Completada(); }, 1);
+  }
+  // A piece of the board lying anywhere: the one on the projector table is reached from its east side
+  // (the way in from the booth's door would put him inside the table).
+  bool tomarTrozo(PZ_4_TrozoOuija& trozo) {
+    if (llevado() == &trozo) return true;
+    const engine::Vec3 en = trozo.transform().position();
+    const Zona& cabina = zonas()[static_cast<std::size_t>(zonaLlamada("Cabina"))];
+    if (zona(en) != zonaLlamada("Cabina") || en.x > cabina.x0 + 1.9f) return tomar(trozo);
+    PASO(irAZona({14.5f, 0, en.z}));
+    PASO(piloto().irA({14.5f, 0, en.z}, 10, 0.2f));
+    PASO(piloto().mirar(trozo));
+    piloto().pulsar("F");
+    return llevado() == &trozo;
+  }
+  // Puzzle 2 from wherever the player and its pieces are: the cross shown to the mirror three times,
+  // the key from behind it, the chest in the basement opened with it, the goat to the goat door.
+  bool jugarPuzle2() {
+    PZ_2_Puerta& puerta = componente<PZ_2_Puerta>("PuertaFinal/Puzle2/Puerta de la cabra");
+    if (puerta.Abierta()) return true;
+    PZ_2_Espejo& espejo = componente<PZ_2_Espejo>("PuertaFinal/Puzle2/Espejo");
+    PZ_2_Baul& baul = componente<PZ_2_Baul>("PuertaFinal/Puzle2/Baul/Bisagra/Tapa");
+    PZ_2_Llave& llave = componente<PZ_2_Llave>("PuertaFinal/Puzle2/Llave del espejo");
+    PZ_2_Cabra& cabra = componente<PZ_2_Cabra>("PuertaFinal/Puzle2/Cabra");
+    if (!baul.Abierta()) {
+      if (!espejo._lanzado) {
+        PASO(espejo.cruz);
+        PASO(tomar(*espejo.cruz));
+        // In front of the mirror, a little to its west: it flies off toward the east of the room.
+        const engine::Vec3 en = espejo.transform().position();
+        const engine::Vec3 delante{en.x - 0.5f, 0, en.z - 1.2f};
+        PASO(irAZona(delante));
+        PASO(piloto().irA(delante, 10, 0.2f));
+        for (int vez = 0; vez < 4 && !espejo._lanzado; ++vez) {
+          PASO(llevado() == espejo.cruz.get());
+          PASO(piloto().hasta([&] { return !espejo.Vibrando(); }, 4));
+          PASO(piloto().mirar(espejo));
+          presentarCruz();
+          PASO(piloto().hasta([&] { return espejo.Vibrando(); }, 0.5));
+          PASO(piloto().hasta([&] { return !espejo.Vibrando(); }, 4));
+        }
+        PASO(espejo._lanzado);
+        piloto().esperar(1.5);  // the mirror lands
+      }
+      PASO(tomar(llave));
+      const engine::Vec3 tapa = baul.transform().position();
+      PASO(usarDesde(baul, tapa, {tapa.x, 0, tapa.z - 1.3f}));
+      PASO(piloto().hasta([&] { return baul.Abierta(); }, 0.5));
+      piloto().esperar(3.1);  // the lid is up
+    }
+    PASO(tomar(cabra));
+    const engine::Vec3 hueco = puerta.transform().position();
+    PASO(usarDesde(puerta, hueco + engine::Vec3(0, 1.2f, 0), {hueco.x + 1.1f, 0, hueco.z}));
+    return piloto().hasta([&] { return puerta.Abierta(); }, 0.5);
+  }
+  // The cross shown to the mirror in view: the hand key, or on touch the cross button that takes the
+  // hand button's place while the cross is carried.
+  void presentarCruz() {
+    if (!piloto().enTactil()) {
+      piloto().pulsar("F");
+      return;
+    }
+    engine::SceneObject* boton = piloto().hud("Barra/BotonUsar");
+    if (!boton) return;
+    const engine::Image* luz = boton->getComponent<engine::Image>();
+    piloto().hasta([&] { return luz && luz->enabled(); }, 0.5);
+    piloto().frame();
+    piloto().tocar(*boton);
+  }
+  static int zonaLlamada(const char* nombre) {
+    for (std::size_t i = 0; i < zonas().size(); ++i)
+      if (std::string(zonas()[i].nombre) == nombre) return static_cast<int>(i);
+    return -1;
+  }
+
 
   // ---- the building as the pilot walks it: rooms and the doors between them
   struct Zona {
@@ -136,7 +270,8 @@ class RecorridoTest : public JuegoPuzlesTest {
     static const std::vector<Zona> z = {{"Vestibulo", -4, 0, 4, 6},    {"Sala", -8, 6, 8, 20},
                                         {"Cocina", -20, 6, -8, 21.5f}, {"Pasillo", 8, 6, 12, 20},
                                         {"Cine", 12, 6, 21.5f, 22},    {"Escalera", -6, 20, -2, 26},
-                                        {"Sotano", -12, 26, 8, 36},    {"Baño", 2, 20, 8, 26}};
+                                        {"Sotano", -12, 26, 8, 36},    {"Baño", 2, 20, 8, 26},
+                                        {"Cabina", 12, 22, 16, 26}};
     return z;
   }
   static const std::vector<Paso>& pasos() {
@@ -148,7 +283,8 @@ class RecorridoTest : public JuegoPuzlesTest {
         {1, 5, "SalaPrincipal/D4/Puerta de la escalera", {-4, 0, 18.8f}, {-4, 0, 20}, {-4, 0, 20.6f}},
         // The stair itself: from the landing down to its foot, no door.
         {5, 6, nullptr, {-4, 0, 20.6f}, {-4, -3.5f, 27.5f}, {-3, -3.5f, 28.5f}},
-        {1, 7, "SalaPrincipal/D5/Puerta del baño", {5, 0, 18.8f}, {5, 0, 20}, {5, 0, 21.4f}}};
+        {1, 7, "SalaPrincipal/D5/Puerta del baño", {5, 0, 18.8f}, {5, 0, 20}, {5, 0, 21.4f}},
+        {4, 8, "Cine/D7/Puerta de la cabina", {14, 0, 20.8f}, {14, 0, 22}, {14, 0, 23.2f}}};
     return p;
   }
   static int zona(engine::Vec3 p) {

@@ -6,8 +6,11 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
+#include "game/interaction/IT_Interactivo.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -34,6 +37,19 @@ TEST_P(PlantillaDePuzle, LoadsAloneFromOneLineWithoutAnError) {
   world().addObjectsFromText(R"({"objects": [{"template": ")" + GetParam() + R"("}]})", GetParam());
   step(60);
   EXPECT_EQ(avisos(), "");
+}
+
+// The view ray names the object that owns the body it hits: a piece's interactive part with a collider
+// must own its own body (or have none), or it can never be in view.
+TEST_P(PlantillaDePuzle, EveryInteractivePartOwnsTheBodyOfItsCollider) {
+  world().addObjectsFromText(R"({"objects": [{"template": ")" + GetParam() + R"("}]})", GetParam());
+  step(1);
+  for (IT_Interactivo* i : world().findObjectsOfType<IT_Interactivo>(true))
+    for (engine::Collider* c : i->object().getComponents<engine::Collider>()) {
+      const engine::RigidBody* cuerpo = c->attachedRigidbody();
+      EXPECT_TRUE(!cuerpo || &cuerpo->object() == &i->object())
+          << i->object().name() << "'s collider moves with " << cuerpo->object().name() << "'s body";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contenido, PlantillaDePuzle, ::testing::ValuesIn(plantillas()), [](const auto& info) {

@@ -1,9 +1,14 @@
 // The puzzle chains of the main building played end to end through input only: the pilot walks with
 // the keys, looks with the mouse and uses things with the hand key or a tap on the hand button.
+#include <array>
 #include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
+#include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_Vision.h"
@@ -53,32 +58,133 @@ TEST_F(RecorridoTest, PuzzleThreeFromTheHallByKeys) {
   EXPECT_EQ(eventos(Eventos::PuzleResuelto), std::vector<std::string>{"Escaner @ puzzle 3"});
 }
 
-// The whole game on Facil, from the launch scene: the intro, the menu's start and play buttons, the
-// building with the first enemy hunting, puzzles 1 and 3, the exit door by the on-screen hand button,
-// the ending, and back to the menu.
-class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<std::uint64_t> {
+// The chains of the harder games, on a building loaded with their difficulty.
+class RecorridoDificilTest : public RecorridoTest {
  protected:
   void SetUp() override {}
-  void jugar(std::uint64_t seed, bool tactil = false) {
+  void empezar(ES_EstadoJuego::Dificultad dificultad) {
+    piloto_.reset();
+    run_.reset();  // the last building goes before the next is made, as a scene load does
+    cargar(dificultad);
+    piloto_ = std::make_unique<Piloto>(*run_);
+    // The enemy looks past the player here: these runs are about the chains.
+    world().findObjectOfType<EN_Vision>()->Ignorar(EN_Vision::MotivoIgnorar::Depuracion, true);
+  }
+};
+
+TEST_F(RecorridoDificilTest, PuzzleFourFromTheHallByKeys) {
+  empezar(ES_EstadoJuego::Dificultad::Normal);
+  ASSERT_TRUE(jugarPuzle4()) << fallo_;
+  EXPECT_EQ(eventos(Eventos::PuzleResuelto), std::vector<std::string>{"Armario del codigo @ puzzle 4"});
+  EXPECT_EQ(veces(Eventos::TableroCompleto), 1);
+  EXPECT_EQ(veces(Eventos::RecorridoTablero), 1) << "one walk shows the code";
+  int trozos = 0;
+  for (const std::string& tomado : eventos(Eventos::Recogido)) trozos += tomado.starts_with("Trozo");
+  EXPECT_EQ(trozos, 3) << "each piece taken once";
+  EXPECT_EQ(llevado(), nullptr);
+}
+
+// Puzzle 2 by keys and by touch, where the cross button takes the hand button's place at the mirror.
+TEST_F(RecorridoDificilTest, PuzzleTwoFromTheHallByKeysAndByTouch) {
+  for (const bool tactil : {false, true}) {
+    SCOPED_TRACE(tactil ? "touch" : "keys");
+    empezar(ES_EstadoJuego::Dificultad::Dificil);
+    piloto().tactil(tactil);
+    const std::size_t desde = engine::Journal::entries().size();
+    ASSERT_TRUE(jugarPuzle2()) << fallo_;
+    std::vector<std::string> pasos;
+    for (std::size_t i = desde; i < engine::Journal::entries().size(); ++i) {
+      const engine::JournalEntry& e = engine::Journal::entries()[i];
+      if (e.event == Eventos::EspejoSacudido || e.event == Eventos::EspejoLanzado || e.event == Eventos::BaulAbierto ||
+          e.event == Eventos::PuzleResuelto)
+        pasos.push_back(std::string(e.event) + ": " + e.object);
+    }
+    EXPECT_EQ(pasos, (std::vector<std::string>{"mirror shaken: Espejo", "mirror shaken: Espejo", "mirror shaken: Espejo",
+                                               "mirror thrown: Espejo", "chest opened: Tapa",
+                                               "puzzle solved: Puerta de la cabra @ puzzle 2"}));
+    EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, 1);
+  }
+}
+
+// A whole game from the launch scene: the intro, the menu's start button, the difficulty chosen by a
+// tap, the play button, the building with its enemies hunting, the puzzles the exit door asks for in
+// the order 1, 3, 4, 2, 5, the exit door by the on-screen hand button, the ending, and back to the menu.
+struct Partida {
+  const char* nombre;  // the difficulty's name, as the menu's button reads it
+  ES_EstadoJuego::Dificultad dificultad;
+  int puzles;  // how many the exit door asks for
+  std::uint64_t semilla;
+  bool tactil;
+  const char* guion;  // kept as this input script under ENCIERRO_GRABAR (seed 1)
+  friend void PrintTo(const Partida& p, std::ostream* os) {
+    *os << p.nombre << (p.tactil ? " by touch" : " by keys") << ", seed " << p.semilla;
+  }
+};
+
+class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<Partida> {
+ protected:
+  void SetUp() override {}
+  // From the launch scene to the building on `dificultad`, chosen in the menu by taps.
+  void entrar(const Partida& p) {
     run_ = std::make_unique<SceneRun>("scenes/Intro.json");  // seeded 1, as the executable's runs are
-    if (seed != 1) engine::Random::seed(seed);
+    if (p.semilla != 1) engine::Random::seed(p.semilla);
     piloto_ = std::make_unique<Piloto>(*run_);
     piloto().esperar(8.0 - piloto().ahora());
     piloto().tocar(engine::Vec2(640, 350));  // start
     piloto().esperar(8.6 - piloto().ahora());
-    piloto().tocar(engine::Vec2(640, 140));  // play, on the preselected Facil
-    ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Juego") == 1; }, 10));
-    piloto().esperar(0.5);
-    piloto().tactil(tactil);
-    ASSERT_EQ(PZ_Puerta_Final::puerta_Final->PuzlesTotales(), 2);
-
-    bool uno = false, tres = false;
-    for (int intento = 0; intento < 8 && !(uno && tres); ++intento) {
-      if (!uno) uno = jugarPuzle1();
-      if (uno && !tres) tres = jugarPalanca() && jugarPuzle3();
-      if (!(uno && tres)) revivir();
+    elegirYJugar(p, 1);
+  }
+  // On the menu's start panel: the difficulty's button, then play.
+  void elegirYJugar(const Partida& p, int cargasAntes) {
+    if (p.dificultad != ES_EstadoJuego::Dificultad::Facil) {  // Facil is preselected
+      engine::SceneObject* boton = nullptr;
+      const std::string nombre = "Dificultad " + std::string(p.nombre);
+      world().forEachObject([&](engine::SceneObject& o) {
+        if (!boton && o.name() == nombre) boton = &o;
+      });
+      ASSERT_NE(boton, nullptr) << "the menu's " << p.nombre << " button";
+      piloto().tocar(*boton);
+      piloto().esperar(0.3);
     }
-    ASSERT_TRUE(uno && tres) << fallo_;
+    piloto().tocar(engine::Vec2(640, 140));  // play
+    ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Juego") == cargasAntes; }, 10));
+    piloto().esperar(0.5);
+    piloto().tactil(p.tactil);
+    ASSERT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), p.dificultad);
+    ASSERT_EQ(PZ_Puerta_Final::puerta_Final->PuzlesTotales(), p.puzles);
+  }
+  // Puzzle n of the order, from wherever he is (puzzle 3 lies behind the basement lever's door).
+  bool jugarPuzle(int n) {
+    switch (n) {
+      case 1: return jugarPuzle1();
+      case 3: return jugarPalanca() && jugarPuzle3();
+      case 4: return jugarPuzle4();
+      case 2: return jugarPuzle2();
+      case 5: return jugarPuzle5();
+      default: return false;
+    }
+  }
+  // Each puzzle the door asks for, in order, tried again after a catch; the door's count and the
+  // journal follow each one.
+  void resolver(const Partida& p) {
+    const int antes = veces(Eventos::PuzleResuelto);
+    for (int k = 0; k < p.puzles; ++k) {
+      const int n = kOrden[static_cast<std::size_t>(k)];
+      bool hecho = false;
+      for (int intento = 0; intento < 8 && !hecho; ++intento)
+        if (!(hecho = jugarPuzle(n))) revivir();
+      ASSERT_TRUE(hecho) << "puzzle " << n << ": " << fallo_;
+      EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, k + 1) << "after puzzle " << n;
+      const std::vector<std::string> resueltos = eventos(Eventos::PuzleResuelto);
+      ASSERT_EQ(static_cast<int>(resueltos.size()), antes + k + 1) << "after puzzle " << n;
+      EXPECT_TRUE(resueltos.back().ends_with("@ puzzle " + std::to_string(n))) << resueltos.back();
+    }
+  }
+  void jugar(const Partida& p) {
+    entrar(p);
+    if (HasFatalFailure()) return;
+    resolver(p);
+    if (HasFatalFailure()) return;
 
     PZ_Puerta_Final& salida = *PZ_Puerta_Final::puerta_Final;
     bool fuera = false;
@@ -100,9 +206,9 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<s
     ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Final") == 1; }, 6));
     ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Menu") == 2; }, 60));
     // ENCIERRO_GRABAR=content/playthroughs keeps the run of seed 1 as the input script the executable
-    // plays on its own (facil-keys.json, facil-touch.json).
-    if (const char* carpeta = std::getenv("ENCIERRO_GRABAR"); carpeta && seed == 1)
-      piloto().guardar(std::string(carpeta) + (tactil ? "/facil-touch.json" : "/facil-keys.json"));
+    // plays on its own.
+    if (const char* carpeta = std::getenv("ENCIERRO_GRABAR"); carpeta && p.semilla == 1 && p.guion)
+      piloto().guardar(std::string(carpeta) + "/" + p.guion);
   }
   // Caught: waits for the revival before the next try.
   void revivir() {
@@ -118,26 +224,59 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<s
         out.push_back(std::string(e.event) + ": " + e.object);
     return out;
   }
+  // What hitos() reads for a whole game of `puzles` puzzles.
+  static std::vector<std::string> hitosDe(int puzles) {
+    static const char* const kResuelto[] = {"", "Bisagra @ puzzle 1", "Puerta de la cabra @ puzzle 2",
+                                            "Escaner @ puzzle 3", "Armario del codigo @ puzzle 4", ""};
+    std::vector<std::string> out = {"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego"};
+    for (int k = 0; k < puzles; ++k) {
+      const int n = kOrden[static_cast<std::size_t>(k)];
+      if (n == 3) out.push_back("lever pulled: Palanca");
+      if (n != 5) out.push_back(std::string("puzzle solved: ") + kResuelto[n]);
+    }
+    out.insert(out.end(), {"exit used: Puerta de salida", "scene loaded: Final", "scene loaded: Menu"});
+    return out;
+  }
+  static constexpr std::array<int, 5> kOrden = {1, 3, 4, 2, 5};
 };
 
-const std::vector<std::string> kHitos = {"scene loaded: Intro",         "scene loaded: Menu",
-                                         "scene loaded: Juego",         "puzzle solved: Bisagra @ puzzle 1",
-                                         "lever pulled: Palanca",       "puzzle solved: Escaner @ puzzle 3",
-                                         "exit used: Puerta de salida", "scene loaded: Final",
-                                         "scene loaded: Menu"};
-
-// A seed moves the code, the right toy and the colours, and never makes the game unwinnable.
-TEST_P(PartidaTest, TheFacilGameFromTheIntroToTheMenuByKeys) {
-  jugar(GetParam());
-  EXPECT_EQ(hitos(), kHitos);
+TEST_P(PartidaTest, TheWholeGameFromTheIntroToTheMenu) {
+  const Partida& p = GetParam();
+  jugar(p);
+  if (HasFatalFailure()) return;
+  std::vector<std::string> vistos = hitos();
+  if (p.puzles == 5) {  // puzzle 5's solve names the padlocked door's piece; checked by its count above
+    std::erase_if(vistos, [](const std::string& h) { return h.ends_with("@ puzzle 5"); });
+  }
+  EXPECT_EQ(vistos, hitosDe(p.puzles));
 }
 
-// The same game with the touch controls: the stick, the look pad and the on-screen buttons.
-TEST_F(PartidaTest, TheFacilGameFromTheIntroToTheMenuByTouch) {
-  jugar(1, true);
-  EXPECT_EQ(hitos(), kHitos);
-}
+using D = ES_EstadoJuego::Dificultad;
+// A seed moves the code, the right toy, the colours and the spots, and never makes the game unwinnable.
+const Partida kFacil[] = {
+    {"Facil", D::Facil, 2, 1, false, "facil-keys.json"}, {"Facil", D::Facil, 2, 2, false, nullptr},
+    {"Facil", D::Facil, 2, 3, false, nullptr},           {"Facil", D::Facil, 2, 4, false, nullptr},
+    {"Facil", D::Facil, 2, 5, false, nullptr},           {"Facil", D::Facil, 2, 6, false, nullptr},
+    {"Facil", D::Facil, 2, 7, false, nullptr},           {"Facil", D::Facil, 2, 8, false, nullptr},
+    {"Facil", D::Facil, 2, 9, false, nullptr},           {"Facil", D::Facil, 2, 10, false, nullptr},
+    {"Facil", D::Facil, 2, 1, true, "facil-touch.json"}};
+const Partida kDificiles[] = {
+    {"Normal", D::Normal, 3, 1, false, "normal.json"},
+};
+[[maybe_unused]] const Partida kDificil[] = {
+    {"Dificil", D::Dificil, 4, 1, false, "dificil.json"},
+};
+// Played once the pilot plays puzzle 5 (jugarPuzle5): add them to the run list below.
+[[maybe_unused]] const Partida kCinco[] = {
+    {"Extremo", D::Extremo, 5, 1, false, "extremo.json"},
+    {"Fantasma", D::Fantasma, 5, 1, false, "fantasma.json"},
+};
 
-INSTANTIATE_TEST_SUITE_P(Semillas, PartidaTest, ::testing::Range<std::uint64_t>(1, 11));
+std::string nombreDe(const ::testing::TestParamInfo<Partida>& info) {
+  const Partida& p = info.param;
+  return std::string(p.nombre) + (p.tactil ? "ByTouch" : "ByKeys") + "Seed" + std::to_string(p.semilla);
+}
+INSTANTIATE_TEST_SUITE_P(Facil, PartidaTest, ::testing::ValuesIn(kFacil), nombreDe);
+INSTANTIATE_TEST_SUITE_P(Dificultades, PartidaTest, ::testing::ValuesIn(kDificiles), nombreDe);
 
 }  // namespace
