@@ -6,6 +6,7 @@
 // (ENCIERRO_GRABAR=content/playthroughs).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,12 +25,11 @@ struct Guion {
 
 // The moments of a whole game of `puzles` puzzles, in order.
 std::vector<std::string> hitosDe(int puzles) {
-  static const char* const kOrden[] = {"puzzle solved: Bisagra @ puzzle 1", "lever pulled: Palanca",
-                                       "puzzle solved: Escaner @ puzzle 3",
-                                       "puzzle solved: Armario del codigo @ puzzle 4",
-                                       "puzzle solved: Puerta de la cabra @ puzzle 2"};
+  static const char* const kOrden[] = {
+      "puzzle solved: Bisagra @ puzzle 1", "lever pulled: Palanca", "puzzle solved: Escaner @ puzzle 3",
+      "puzzle solved: Armario del codigo @ puzzle 4", "puzzle solved: Puerta de la cabra @ puzzle 2"};
   std::vector<std::string> out = {"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego"};
-  out.insert(out.end(), kOrden, kOrden + puzles + 1);
+  out.insert(out.end(), kOrden, kOrden + std::min(puzles, 4) + 1);  // puzzle 5's games are not kept yet
   out.insert(out.end(), {"exit used: Puerta de salida", "scene loaded: Final", "scene loaded: Menu"});
   return out;
 }
@@ -53,8 +53,8 @@ TEST_P(PlaythroughRun, TheRecordedGameEndsThroughTheExitDoorAndTheEnding) {
   ASSERT_FALSE(eventos.empty());
   const int frames = static_cast<int>((eventos.back()["t"].get<double>() + 40) * 60);
   const std::string salida = dir_ + "/r.json";
-  const std::string orden = std::string(ENCIERRO_EXECUTABLE) + " --headless --seed 1 --input " + guion +
-                            " --frames " + std::to_string(frames) + " --report " + salida + " 2>/dev/null";
+  const std::string orden = std::string(ENCIERRO_EXECUTABLE) + " --headless --seed 1 --input " + guion + " --frames " +
+                            std::to_string(frames) + " --report " + salida + " 2>/dev/null";
   const int estado = std::system(orden.c_str());
   ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden;
   std::ifstream in(salida);

@@ -10,6 +10,7 @@
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_Vision.h"
+#include "game/enemies/GauntherGhost.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Puerta.h"
 #include "game/interaction/IT_PuertaBase.h"
@@ -158,10 +159,11 @@ class RecorridoTest : public JuegoPuzlesTest {
       PASO(piloto().hasta([&] { return tablero.TrozosColocados() > antes; }, 0.5));
     }
     // The code is what the planchette shows: its three symbols in turn.
-    if (veces(Eventos::RecorridoTablero) == 0 || tablero.Recorriendo()) {
+    if (tableroLeido_.get() != &tablero || tablero.Recorriendo()) {
       if (!tablero.Recorriendo()) PASO(usarDesde(tablero, mesa, anteMesa));
       PASO(piloto().hasta([&] { return tablero.Recorriendo(); }, 0.5));
       PASO(piloto().hasta([&] { return !tablero.Recorriendo(); }, 12));
+      tableroLeido_ = engine::Ref<PZ_4_Ouija>(&tablero);
     }
     std::string codigo;
     for (const engine::SceneObject* simbolo : tablero.Objetivos()) codigo += simbolo->name();
@@ -202,8 +204,12 @@ class RecorridoTest : public JuegoPuzlesTest {
     if (puerta.Abierta()) return true;
     PZ_2_Espejo& espejo = componente<PZ_2_Espejo>("PuertaFinal/Puzle2/Espejo");
     PZ_2_Baul& baul = componente<PZ_2_Baul>("PuertaFinal/Puzle2/Baul/Bisagra/Tapa");
-    PZ_2_Llave& llave = componente<PZ_2_Llave>("PuertaFinal/Puzle2/Llave del espejo");
-    PZ_2_Cabra& cabra = componente<PZ_2_Cabra>("PuertaFinal/Puzle2/Cabra");
+    // Taken and dropped, an item leaves its root: found by kind.
+    PZ_2_Llave* llavePuesta = world().findObjectOfType<PZ_2_Llave>(true);
+    PZ_2_Cabra* cabraPuesta = world().findObjectOfType<PZ_2_Cabra>(true);
+    PASO(llavePuesta && cabraPuesta);
+    PZ_2_Llave& llave = *llavePuesta;
+    PZ_2_Cabra& cabra = *cabraPuesta;
     if (!baul.Abierta()) {
       if (!espejo._lanzado) {
         PASO(espejo.cruz);
@@ -249,12 +255,43 @@ class RecorridoTest : public JuegoPuzlesTest {
     piloto().frame();
     piloto().tocar(*boton);
   }
+  // With the harder enemy about, he goes down to the basement only while it is upstairs and away from
+  // the stair: he waits for that in the foyer, off its rounds.
+  void esperarSotanoLibre(double plazo = 150) {
+    const engine::Ref<EN_Enemigo> enemigo(world().findObjectOfType<EN_Enemigo>());
+    const auto libre = [&] {
+      const EN_Enemigo* e = enemigo.get();
+      if (!e) return true;
+      const engine::Vec3 en = e->transform().position();
+      return en.y > -1 && glm::length(engine::Vec2(en.x + 4, en.z - 20)) > 8 &&
+             e->estadoActual == EN_Enemigo::EstadoEnemigo::Patrulla;
+    };
+    if (libre()) return;
+    if (!irAZona({2.5f, 0, 1.5f})) return;
+    aguardar(libre, plazo);
+    irAZona({-4, 0, 18.8f});
+  }
+  // Stands waiting for `listo`, turning his back on the ghost whenever it shows: its stare, met for
+  // long, is a catch.
+  template <class F>
+  bool aguardar(F listo, double plazo) {
+    return piloto().hasta(
+        [&] {
+          const GauntherGhost* fantasma = world().findObjectOfType<GauntherGhost>();
+          if (fantasma && fantasma->show && fantasma->Morvesska &&
+              !piloto().jugador().Bloqueado(MotivoBloqueo::GiroMiedo)) {
+            const engine::Vec3 f = fantasma->Morvesska->transform().position();
+            piloto().girarHacia(Piloto::guinadaHacia(piloto().pies(), f) + 180, 0, 3);
+          }
+          return listo();
+        },
+        plazo);
+  }
   static int zonaLlamada(const char* nombre) {
     for (std::size_t i = 0; i < zonas().size(); ++i)
       if (std::string(zonas()[i].nombre) == nombre) return static_cast<int>(i);
     return -1;
   }
-
 
   // ---- the building as the pilot walks it: rooms and the doors between them
   struct Zona {
@@ -267,11 +304,10 @@ class RecorridoTest : public JuegoPuzlesTest {
     engine::Vec3 ladoA, medio, ladoB;
   };
   static const std::vector<Zona>& zonas() {
-    static const std::vector<Zona> z = {{"Vestibulo", -4, 0, 4, 6},    {"Sala", -8, 6, 8, 20},
-                                        {"Cocina", -20, 6, -8, 21.5f}, {"Pasillo", 8, 6, 12, 20},
-                                        {"Cine", 12, 6, 21.5f, 22},    {"Escalera", -6, 20, -2, 26},
-                                        {"Sotano", -12, 26, 8, 36},    {"Baño", 2, 20, 8, 26},
-                                        {"Cabina", 12, 22, 16, 26}};
+    static const std::vector<Zona> z = {
+        {"Vestibulo", -4, 0, 4, 6}, {"Sala", -8, 6, 8, 20},     {"Cocina", -20, 6, -8, 21.5f},
+        {"Pasillo", 8, 6, 12, 20},  {"Cine", 12, 6, 21.5f, 22}, {"Escalera", -6, 20, -2, 26},
+        {"Sotano", -12, 26, 8, 36}, {"Baño", 2, 20, 8, 26},     {"Cabina", 12, 22, 16, 26}};
     return z;
   }
   static const std::vector<Paso>& pasos() {
@@ -320,6 +356,7 @@ class RecorridoTest : public JuegoPuzlesTest {
       while (previo[static_cast<std::size_t>(v)] != aqui) v = previo[static_cast<std::size_t>(v)];
       const Paso& pa = pasos()[static_cast<std::size_t>(porPaso[static_cast<std::size_t>(v)])];
       const bool desdeA = pa.a == aqui;
+      if (cauteloso_ && v == zonaLlamada("Escalera") && aqui == zonaLlamada("Sala")) esperarSotanoLibre();
       if (!cruzar(pa.puerta ? &componente<IT_PuertaBase>(pa.puerta) : nullptr, desdeA ? pa.ladoA : pa.ladoB, pa.medio,
                   desdeA ? pa.ladoB : pa.ladoA))
         return false;
@@ -393,6 +430,8 @@ class RecorridoTest : public JuegoPuzlesTest {
     return false;
   }
 
-  std::string fallo_;  // the step a run stopped at
+  std::string fallo_;                     // the step a run stopped at
+  bool cauteloso_ = false;                // waits for the basement to be clear of the first enemy
+  engine::Ref<PZ_4_Ouija> tableroLeido_;  // the board whose walk he has watched
   std::unique_ptr<Piloto> piloto_;
 };

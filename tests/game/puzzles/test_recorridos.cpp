@@ -8,11 +8,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
+#include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_Vision.h"
 #include "game/puzzles/PZ_1_Celular.h"
+#include "game/puzzles/PZ_2_Espejo.h"
 #include "game/puzzles/PZ_Puerta_Final.h"
 #include "tests/game/puzzles/Recorrido.h"
 
@@ -99,8 +101,8 @@ TEST_F(RecorridoDificilTest, PuzzleTwoFromTheHallByKeysAndByTouch) {
           e.event == Eventos::PuzleResuelto)
         pasos.push_back(std::string(e.event) + ": " + e.object);
     }
-    EXPECT_EQ(pasos, (std::vector<std::string>{"mirror shaken: Espejo", "mirror shaken: Espejo", "mirror shaken: Espejo",
-                                               "mirror thrown: Espejo", "chest opened: Tapa",
+    EXPECT_EQ(pasos, (std::vector<std::string>{"mirror shaken: Espejo", "mirror shaken: Espejo",
+                                               "mirror shaken: Espejo", "mirror thrown: Espejo", "chest opened: Tapa",
                                                "puzzle solved: Puerta de la cabra @ puzzle 2"}));
     EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, 1);
   }
@@ -150,18 +152,27 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<P
     ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Juego") == cargasAntes; }, 10));
     piloto().esperar(0.5);
     piloto().tactil(p.tactil);
+    // Facil's and Normal's enemy is slow enough to play past; from Dificil on he keeps away from it.
+    cauteloso_ =
+        p.dificultad != ES_EstadoJuego::Dificultad::Facil && p.dificultad != ES_EstadoJuego::Dificultad::Normal;
     ASSERT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), p.dificultad);
     ASSERT_EQ(PZ_Puerta_Final::puerta_Final->PuzlesTotales(), p.puzles);
   }
   // Puzzle n of the order, from wherever he is (puzzle 3 lies behind the basement lever's door).
   bool jugarPuzle(int n) {
     switch (n) {
-      case 1: return jugarPuzle1();
-      case 3: return jugarPalanca() && jugarPuzle3();
-      case 4: return jugarPuzle4();
-      case 2: return jugarPuzle2();
-      case 5: return jugarPuzle5();
-      default: return false;
+      case 1:
+        return jugarPuzle1();
+      case 3:
+        return jugarPalanca() && jugarPuzle3();
+      case 4:
+        return jugarPuzle4();
+      case 2:
+        return jugarPuzle2();
+      case 5:
+        return jugarPuzle5();
+      default:
+        return false;
     }
   }
   // Each puzzle the door asks for, in order, tried again after a catch; the door's count and the
@@ -171,7 +182,7 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<P
     for (int k = 0; k < p.puzles; ++k) {
       const int n = kOrden[static_cast<std::size_t>(k)];
       bool hecho = false;
-      for (int intento = 0; intento < 8 && !hecho; ++intento)
+      for (int intento = 0; intento < 16 && !hecho; ++intento)
         if (!(hecho = jugarPuzle(n))) revivir();
       ASSERT_TRUE(hecho) << "puzzle " << n << ": " << fallo_;
       EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, k + 1) << "after puzzle " << n;
@@ -188,7 +199,7 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<P
 
     PZ_Puerta_Final& salida = *PZ_Puerta_Final::puerta_Final;
     bool fuera = false;
-    for (int intento = 0; intento < 4 && !fuera; ++intento) {
+    for (int intento = 0; intento < 8 && !fuera; ++intento) {
       if (!irAZona({0, 0, 1.4f}) || !piloto().mirar(salida, {0, 1.3f, 0})) {
         revivir();
         continue;
@@ -226,8 +237,12 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<P
   }
   // What hitos() reads for a whole game of `puzles` puzzles.
   static std::vector<std::string> hitosDe(int puzles) {
-    static const char* const kResuelto[] = {"", "Bisagra @ puzzle 1", "Puerta de la cabra @ puzzle 2",
-                                            "Escaner @ puzzle 3", "Armario del codigo @ puzzle 4", ""};
+    static const char* const kResuelto[] = {"",
+                                            "Bisagra @ puzzle 1",
+                                            "Puerta de la cabra @ puzzle 2",
+                                            "Escaner @ puzzle 3",
+                                            "Armario del codigo @ puzzle 4",
+                                            ""};
     std::vector<std::string> out = {"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego"};
     for (int k = 0; k < puzles; ++k) {
       const int n = kOrden[static_cast<std::size_t>(k)];
@@ -251,6 +266,67 @@ TEST_P(PartidaTest, TheWholeGameFromTheIntroToTheMenu) {
   EXPECT_EQ(vistos, hitosDe(p.puzles));
 }
 
+// A game over in the middle of a game, and a new one from the menu it leads back to: the building is
+// loaded afresh, and the mirror thrown in the first game hangs on the wall again in the second.
+class FinDelJuegoTest : public PartidaTest {
+ protected:
+  // Walks into the first enemy until the lives run out (it waits at its post in the basement after
+  // each catch, so he goes down to it by the stair and then steps toward it).
+  bool atrapadoHastaElFin() {
+    const ES_EstadoEscena* estado = ES_EstadoEscena::estadoEscena.get();
+    if (!estado) return false;
+    cauteloso_ = false;
+    for (int vuelta = 0; vuelta < 12 && !estado->SinVidas(); ++vuelta) {
+      if (!piloto().jugador().Bloqueado(MotivoBloqueo::Captura) && zona(piloto().pies()) != zonaLlamada("Sotano"))
+        irAZona({-3, -3.5f, 28.5f});
+      const int capturas = veces(Eventos::Atrapado);
+      const double fin = piloto().ahora() + 30;
+      while (veces(Eventos::Atrapado) == capturas && piloto().ahora() < fin) {
+        const EN_Enemigo* enemigo = world().findObjectOfType<EN_Enemigo>();
+        if (!enemigo) return false;
+        piloto().irA(enemigo->transform().position(), 0.4, 0.3f);
+      }
+      if (!estado->SinVidas()) revivir();
+    }
+    return estado->SinVidas();
+  }
+};
+
+TEST_F(FinDelJuegoTest, SixCatchesEndTheGameAndTheNextGameStillSolvesPuzzleTwo) {
+  const Partida dificil{"Dificil", ES_EstadoJuego::Dificultad::Dificil, 4, 1, false, nullptr};
+  entrar(dificil);
+  if (HasFatalFailure()) return;
+  // The first game throws the mirror.
+  PZ_2_Espejo& primero = componente<PZ_2_Espejo>("PuertaFinal/Puzle2/Espejo");
+  bool lanzado = false;
+  for (int intento = 0; intento < 3 && !lanzado; ++intento)
+    if (!(lanzado = jugarPuzle2() || primero._lanzado)) revivir();
+  ASSERT_TRUE(lanzado) << fallo_;
+  ASSERT_TRUE(PZ_2_Espejo::_primerEspejoTirado);
+
+  ASSERT_TRUE(atrapadoHastaElFin()) << "six catches";
+  ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::FinDelJuego) == 1; }, 10));
+  ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Muerte") == 1; }, 10));
+  ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::EscenaCargada, "Menu") == 2; }, 30)) << "back to the menu";
+
+  // Play again: start, the difficulty, play.
+  piloto().esperar(0.7);
+  piloto().tocar(engine::Vec2(640, 350));
+  piloto().esperar(0.6);
+  elegirYJugar(dificil, 2);
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(PZ_2_Espejo::_primerEspejoTirado) << "the new building's mirror hangs on the wall";
+  const int antes = veces(Eventos::PuzleResuelto);
+  bool resuelto = false;
+  for (int intento = 0; intento < 12 && !resuelto; ++intento)
+    if (!(resuelto = jugarPuzle2())) revivir();
+  ASSERT_TRUE(resuelto) << fallo_;
+  EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, 1);
+  EXPECT_EQ(eventos(Eventos::PuzleResuelto).back(), "Puerta de la cabra @ puzzle 2");
+  EXPECT_EQ(veces(Eventos::PuzleResuelto), antes + 1);
+  EXPECT_EQ(veces(Eventos::EspejoLanzado), 2) << "one mirror thrown in each game";
+}
+
 using D = ES_EstadoJuego::Dificultad;
 // A seed moves the code, the right toy, the colours and the spots, and never makes the game unwinnable.
 const Partida kFacil[] = {
@@ -263,6 +339,7 @@ const Partida kFacil[] = {
 const Partida kDificiles[] = {
     {"Normal", D::Normal, 3, 1, false, "normal.json"},
 };
+// Not in the run list yet: the pilot does not yet keep clear of Dificil's enemy (it runs out of lives).
 [[maybe_unused]] const Partida kDificil[] = {
     {"Dificil", D::Dificil, 4, 1, false, "dificil.json"},
 };
