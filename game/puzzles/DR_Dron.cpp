@@ -196,6 +196,5 @@ void DR_Dron::onTriggerEnter(engine::Collider& other) {
 
 void DR_Dron::onTriggerExit(engine::Collider& other) {
   if (other.isTrigger && other.compareTag(ES_Tags::BloquearDron) && zonasBloqueo_ > 0) --zonasBloqueo_;
-  if (other.isTrigger && other.compareTag(ES_Tags::FueraDeAlcance) && zonasFueraDeAlcance_ > 0)
-    --zonasFueraDeAlcance_;
+  if (other.isTrigger && other.compareTag(ES_Tags::FueraDeAlcance) && zonasFueraDeAlcance_ > 0) --zonasFueraDeAlcance_;
 }

@@ -24,6 +24,7 @@
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_EnemigoOrl.h"
+#include "game/enemies/EN_Ragdoll.h"
 #include "game/interaction/Accion.h"
 #include "game/interaction/DR_Llave.h"
 #include "game/interaction/IT_Cartera.h"
@@ -237,6 +238,12 @@ TEST(JuegoPeligros, AShotgunHitOnTheFirstEnemysBoneKnocksItDownPullsTheBoneAndIt
   EXPECT_EQ(contar(Eventos::Derribado), 1);
   const double t0 = engine::Time::unscaledTime();
   ElHuesoEsTirado<PZ_5_LanzarHueso>(j.c, torso->object(), camara.position(), camara.forward());
+  const auto* texto = j.uno->object().getComponent<EN_Ragdoll>()->OrmeGone.get();
+  ASSERT_NE(texto, nullptr);
+  EXPECT_TRUE(texto->isActiveAndEnabled()) << "the down text, for 3 s";
+  EXPECT_EQ(texto->text, EN_Ragdoll::kPrefijo + "20" + EN_Ragdoll::kSufijo);
+  j.c.until(t0 + 3.1);
+  EXPECT_FALSE(texto->isActiveAndEnabled());
   j.c.until(t0 + 19.9);
   EXPECT_TRUE(j.uno->_neutralizado) << "still down";
   EXPECT_EQ(contar(Eventos::Atrapado), 0);
@@ -255,7 +262,7 @@ TEST(JuegoPeligros, AShotgunHitOnTheSecondEnemysBoneKnocksHerDownPullsTheBoneAnd
   j.c.frames(1);
   PZ_5_Arma* arma = j.armar();
   ASSERT_NE(arma, nullptr);
-  j.mover({-10, -3.5f + 1.08f, 34}, 270);  // in the basement, facing the cell's doorway
+  j.mover({-10, -3.5f + 1.08f, 34}, 270);        // in the basement, facing the cell's doorway
   j.jugador->Esconder(MotivoEscondido::Escena);  // neither enemy comes for him: this is about the shot
   ASSERT_TRUE(j.c.until([&] { return j.dos->isActiveAndEnabled() && j.dos->tiempo_Neutralizacion > 0; }, 3));
   j.c.frames(6);
