@@ -11,11 +11,13 @@
 
 #include "engine/app/StoredSettings.h"
 #include "engine/core/Journal.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 #include "game/core/ES_Escenas.h"
+#include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/interaction/IT_Cartera.h"
@@ -276,6 +278,35 @@ TEST(Piscina, TheKeptScriptPlaysTheLevelThrough) {
   EXPECT_EQ(cuenta(Eventos::PantallaEscapeFinal), 1);
   EXPECT_EQ(cuenta(Eventos::PuertaNeskAbierta), 1);
   EXPECT_EQ(run.world().activeSceneName(), ES_Escenas::Menu);
+}
+
+// No level table applies at this level, so the level's opening hook applies the difficulty table: the
+// enemy moves at the chosen difficulty's speeds, and on Fantasma it leaves the player alone.
+TEST(Piscina, TheDifficultyTableAppliesToTheEnemyAtTheSpecialLevel) {
+  using D = ES_EstadoJuego::Dificultad;
+  struct Caso {
+    D dificultad;
+    float patrulla;
+    bool dejaAlJugador;
+  };
+  for (const Caso& c : {Caso{D::Fantasma, 1, true}, Caso{D::Facil, 0.2f, false}, Caso{D::Extremo, 1, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.dificultad));
+    SceneRun run(ES_Escenas::Piscina);
+    engine::StoredSettings::setInt(ES_Claves::Nivel, 20);
+    ASSERT_NE(ES_EstadoJuego::estadoJuego.get(), nullptr);
+    ES_EstadoJuego::estadoJuego->AsignarDificultad(c.dificultad);
+    run.frames(90);  // past the level set-up's second
+    EN_Enemigo* enemigo = run.world().findObjectOfType<EN_Enemigo>();
+    ASSERT_NE(enemigo, nullptr);
+    EXPECT_FLOAT_EQ(enemigo->velocidad_Patrulla, c.patrulla);
+    ASSERT_NE(enemigo->vision.get(), nullptr);
+    EXPECT_EQ(enemigo->vision.get()->IgnorandoJugador(), c.dejaAlJugador);
+    JG_Jugador* jugador = run.world().findObjectOfType<JG_Jugador>();
+    ASSERT_NE(jugador, nullptr);
+    EXPECT_EQ(jugador->Escondido, c.dejaAlJugador);
+    ASSERT_NE(jugador->navMeshObstacle.get(), nullptr);
+    EXPECT_EQ(jugador->navMeshObstacle.get()->enabled(), c.dejaAlJugador);
+  }
 }
 
 }  // namespace
