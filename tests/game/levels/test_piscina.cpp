@@ -1,8 +1,9 @@
 // The pool level from the menu's special level to the final escape screen and back to the menu, played
-// by scripted input: the grate and the vent, the lever, the crank, the four stones and the cover, the
-// key and the library's gate, the board and the book, the second exit door and the lock outside. The
-// timed apparition freezes the player on the way and an answer sends it away. The run is kept as an
-// input script, content/playthroughs/piscina.json, which a second test replays on its own.
+// by scripted input: the grate and the vent, the wires board, the bolted panel, the lever, the crank, the
+// four stones and the cover, the key and the library's gate, the climb onto the ledge, the board and the
+// book, the second exit door and the lock outside. The timed apparition freezes the player on the way
+// and an answer sends it away. The run is kept as an input script, content/playthroughs/piscina.json,
+// which a second test replays on its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,8 +12,8 @@
 
 #include "engine/app/StoredSettings.h"
 #include "engine/core/Journal.h"
-#include "engine/navigation/NavObstacle.h"
 #include "engine/input/InputScript.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
@@ -69,10 +70,15 @@ class Recorrido {
   // Walks next to the item at `ruta`, looks at it and takes it.
   void tomar(const std::string& ruta, Vec3 desde) {
     p_.caminar(desde);
-    p_.mirar(pos(ruta));
     engine::SceneObject* item = &en(ruta);
-    p_.pulsar("F");
-    p_.hasta([&] { return llevado() && &llevado()->object() == item; }, 1, "take " + ruta);
+    auto enMano = [&] { return llevado() && &llevado()->object() == item; };
+    // A thin item seen from above can slip off the view ray while the look settles: press again.
+    for (int intento = 0; intento < 3 && !enMano(); ++intento) {
+      p_.mirar(pos(ruta));
+      p_.pulsar("F");
+      for (int i = 0; i < 30 && !enMano(); ++i) p_.frame();
+    }
+    if (!enMano()) ADD_FAILURE() << "could not take " << ruta;
   }
   // Stands at `desde`, looks at `ruta` (raised by `alto`) and uses it.
   void usar(const std::string& ruta, Vec3 desde, float alto = 0) {
@@ -150,13 +156,48 @@ void jugar(Piloto& p) {
   EXPECT_GT(p.jugador().transform().position().x, 20.5f) << "in the machine room";
   EXPECT_EQ(cuenta(Eventos::ConductoCruzado), 1);
 
-  // The lever control opens the corridor; the first crank works the winch at the exit (1 of 2).
+  // The four wires, one at a time, from the bench and the floor into the board: the lights come back,
+  // the pool hall's door opens and the ledge's handholds hold.
+  const Vec3 cuadro{28.6f, 0, 3};
+  for (int i = 1; i <= 4; ++i) {
+    const std::string cable = "SalaMaquinas/W" + std::to_string(i) + "/Cable " + std::to_string(i);
+    const Vec3 c = r.pos(cable);
+    if (i == 4) {
+      ASSERT_TRUE(p.ruta({{26.5f, 0, 4}, {26.5f, 0, 8}}));
+    }
+    r.tomar(cable, i == 4 ? Vec3{c.x, 0, c.z - 1.3f} : Vec3{c.x, 0, c.z + 1.3f});
+    if (i == 4) {
+      ASSERT_TRUE(p.ruta({{26.5f, 0, 8}, {26.5f, 0, 4}}));
+    }
+    r.usar("SalaMaquinas/CuadroCables/Tablero", cuadro);
+    p.esperar(0.2);
+  }
+  EXPECT_EQ(cuenta(Eventos::CableConectado), 4);
+  EXPECT_TRUE(r.en("SalaMaquinas/Sala de maquinas").transform().find("Bombilla de maquinas")->object().activeSelf())
+      << "the lights are back";
+
+  // The bolt tool takes out the four bolts of the panel in front of the first crank; the panel slides away.
+  const Vec3 destornillador = r.pos("SalaMaquinas/Destornillador/Destornillador");
+  r.tomar("SalaMaquinas/Destornillador/Destornillador", {destornillador.x, 0, destornillador.z + 1.3f});
+  ASSERT_TRUE(p.ruta({{26.5f, 0, 4}, {27.3f, 0, 9}}));
+  for (int i = 1; i <= 4; ++i) {
+    r.usar("SalaMaquinas/TrampillaPernos/Perno " + std::to_string(i), {27.3f, 0, 9});
+    p.esperar(0.2);
+  }
+  EXPECT_EQ(cuenta(Eventos::PernosCompletos), 1);
+  r.usar("SalaMaquinas/TrampillaPernos/Tapa", {27.3f, 0, 9});
+  p.esperar(1.7);
+  EXPECT_GT(std::abs(r.pos("SalaMaquinas/TrampillaPernos/Tapa").z - 9), 1) << "the panel slid aside";
+
+  // The lever control opens the corridor (the tool drops by the swap); the first crank works the winch
+  // at the exit (1 of 2).
   const Vec3 palanca = r.pos("SalaMaquinas/Palanca/Palanca");
+  ASSERT_TRUE(p.ruta({{26.5f, 0, 4}}));
   r.tomar("SalaMaquinas/Palanca/Palanca", {palanca.x, 0, palanca.z + 1.4f});
   r.usar("SalaMaquinas/MandoPalanca/Mando", {23.4f, 0, 10.6f});
   p.esperar(1.5);
   const Vec3 manivela = r.pos("SalaMaquinas/Manivela1/Manivela 1");
-  r.tomar("SalaMaquinas/Manivela1/Manivela 1", {manivela.x - 1.3f, 0, manivela.z});
+  r.tomar("SalaMaquinas/Manivela1/Manivela 1", {manivela.x - 1.8f, 0, manivela.z});
   ASSERT_TRUE(p.ruta({{22, 0, 10.8f}, {22, 0, 13.5f}, {22, 0, 31.8f}, {18.5f, 0, 32}}));
   r.usar("Salida/ManivelaSalida/Cabrestante", {18.2f, 0, 36});
   EXPECT_EQ(puerta->puzles_Desbloqueados, 1);
@@ -164,10 +205,7 @@ void jugar(Piloto& p) {
   EXPECT_EQ(puerta->puzles_Desbloqueados, 1) << "a second use of the done winch counts nothing";
 
   // Back through the machine room into the pool hall.
-  ASSERT_TRUE(p.ruta({{22, 0, 31.8f}, {22, 0, 11}, {21.4f, 0, 10}}));
-  r.usar("SalaMaquinas/PuertaPiscina/Puerta", {21.4f, 0, 10}, 1.1f);
-  p.esperar(1.5);
-  ASSERT_TRUE(p.ruta({{18.5f, 0, 10}}));
+  ASSERT_TRUE(p.ruta({{22, 0, 31.8f}, {22, 0, 11}, {21.4f, 0, 10}, {18.5f, 0, 10}}));
 
   // The four stones, each pressed and kept in view until it is done.
   for (int i = 4; i >= 1; --i) {
@@ -205,9 +243,16 @@ void jugar(Piloto& p) {
   const Vec3 p4 = r.pos("Biblioteca/P4/Pieza 4"), p3 = r.pos("Biblioteca/P3/Pieza 3");
   llevarPieza("Biblioteca/P4/Pieza 4", {{0, 0, 31.5f}}, {p4.x - 1.6f, 0, p4.z}, {});
   llevarPieza("Biblioteca/P3/Pieza 3", {{-5, 0, 34}}, {p3.x + 1.6f, 0, p3.z}, {{-5, 0, 34}});
-  const Vec3 p1 = r.pos("Piscina/P1/Pieza 1");
-  llevarPieza("Piscina/P1/Pieza 1", {{0, 0, 31.5f}, {0, 0, 28.5f}}, {p1.x + 1.5f, 0, p1.z + 0.6f},
-              {{0, 0, 28.5f}, {0, 0, 31.5f}});
+  // The first piece lies on the ledge: the handholds put the player up there, and he steps down.
+  ASSERT_TRUE(p.ruta({{0, 0, 31.5f}, {0, 0, 28.5f}, {-7, 0, 26}}));
+  r.usar("Piscina/Trepar/Asideros", {-7.3f, 0, 20});
+  p.esperar(0.6);
+  EXPECT_GT(p.jugador().transform().position().y, 2) << "on the ledge";
+  const Vec3 arriba = p.jugador().transform().position();
+  r.tomar("Piscina/P1/Pieza 1", {arriba.x, 0, arriba.z});
+  ASSERT_TRUE(p.ruta({{-7, 0, 20}, {-7, 0, 26}, {0, 0, 28.5f}, {0, 0, 31.5f}}));
+  r.usar("Biblioteca/Tablero/Cuadro", tablero);
+  p.esperar(0.6);
   const Vec3 p2 = r.pos("Piscina/P2/Pieza 2");
   llevarPieza("Piscina/P2/Pieza 2", {{0, 0, 31.5f}, {0, 0, 28.5f}, {15.5f, 0, 28.5f}, {15.5f, 0, 14}},
               {p2.x - 1.55f, 0, p2.z + 0.3f}, {{15.5f, 0, 14}, {15.5f, 0, 28.5f}, {0, 0, 28.5f}, {0, 0, 31.5f}});
