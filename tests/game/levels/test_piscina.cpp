@@ -118,15 +118,6 @@ class Recorrido {
   bool respondiendo_ = false;
 };
 
-// The enemy patrols the pool level at every level and would catch the walking pilot, who neither hides nor
-// goes back for what a catch makes him drop: these runs show the level's chain, the enemy runs show its
-// hunting, so the enemy is switched off as the level starts.
-void apagarEnemigo(engine::World& mundo) {
-  EN_Enemigo* enemigo = mundo.findObjectOfType<EN_Enemigo>();
-  ASSERT_NE(enemigo, nullptr);
-  enemigo->object().setActive(false);
-}
-
 // The whole run; `p` records it.
 void jugar(Piloto& p) {
   Recorrido r(p);
@@ -136,7 +127,9 @@ void jugar(Piloto& p) {
   p.clic(*p.world().find("Canvas Menu/Panel Niveles/Boton Nivel Especial"));
   ASSERT_TRUE(p.hasta([&] { return p.world().activeSceneName() == ES_Escenas::Piscina; }, 2, "load the pool"));
   EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::Nivel), 20);
-  apagarEnemigo(p.world());
+  // A fresh profile plays at Fantasma: the level's enemy is about, and leaves the player alone.
+  ASSERT_NE(ES_EstadoJuego::estadoJuego.get(), nullptr);
+  EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), ES_EstadoJuego::Dificultad::Fantasma);
   p.esperar(0.3);
   PZ_PueNesk* puerta = PZ_PueNesk::puerta_Final.get();
   ASSERT_NE(puerta, nullptr);
@@ -284,6 +277,9 @@ void jugar(Piloto& p) {
   ASSERT_TRUE(p.ruta({{15, 0, 41.5f}}));
   r.usar("Salida/Cerradura/Candado", {15, 0, 44.4f});
   ASSERT_TRUE(p.hasta([&] { return cuenta(Eventos::PantallaEscapeFinal) == 1; }, 3, "the final escape screen"));
+  // The enemy was about the whole time, and on this difficulty it never caught the player.
+  EXPECT_GT(cuenta(Eventos::EstadoEnemigo), 0);
+  EXPECT_EQ(cuenta(Eventos::Atrapado), 0);
 
   // Its button goes back to the menu.
   p.pulsar("Escape");
@@ -318,7 +314,6 @@ TEST(Piscina, TheKeptScriptPlaysTheLevelThrough) {
   engine::Input::playScript(guion);
   const double fin = guion.events().back().time + 3;
   ASSERT_TRUE(run.until([&] { return run.world().activeSceneName() == ES_Escenas::Piscina; }, fin));
-  apagarEnemigo(run.world());
   run.until(fin);
   EXPECT_EQ(cuenta(Eventos::PantallaEscapeFinal), 1);
   EXPECT_EQ(cuenta(Eventos::PuertaNeskAbierta), 1);
