@@ -131,6 +131,12 @@ void jugar(Piloto& p) {
   ASSERT_NE(ES_EstadoJuego::estadoJuego.get(), nullptr);
   EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), ES_EstadoJuego::Dificultad::Fantasma);
   p.esperar(0.3);
+  // The doors the wires and the lever open are shut to the enemy too: its paths go around them.
+  for (const char* cerrada : {"SalaMaquinas/PuertaPiscina/Puerta", "SalaMaquinas/PuertaPasillo/Puerta"}) {
+    const engine::NavObstacle* o = r.en(cerrada).getComponent<engine::NavObstacle>();
+    ASSERT_NE(o, nullptr) << cerrada;
+    EXPECT_TRUE(o->enabled()) << cerrada;
+  }
   PZ_PueNesk* puerta = PZ_PueNesk::puerta_Final.get();
   ASSERT_NE(puerta, nullptr);
   EXPECT_FALSE(puerta->VisibleParaMano);
