@@ -104,6 +104,8 @@ class Recorrido {
     respondiendo_ = true;
     ++respuestas;
     p_.esperar(0.5);
+    const JG_Jugador* j = p_.jugador().getComponent<JG_Jugador>();
+    EXPECT_TRUE(j && j->MovimientoBloqueado()) << "the apparition holds the player while it waits";
     p_.pulsar("Escape");
     p_.clic(*p_.world().find("Aparicion/Respuestas/Respuesta 1"));
     p_.esperar(0.1);
