@@ -14,6 +14,7 @@
 #include "engine/core/Journal.h"
 #include "engine/input/InputScript.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
@@ -326,6 +327,37 @@ TEST(Piscina, TheKeptScriptPlaysTheLevelThrough) {
   EXPECT_EQ(cuenta(Eventos::PantallaEscapeFinal), 1);
   EXPECT_EQ(cuenta(Eventos::PuertaNeskAbierta), 1);
   EXPECT_EQ(run.world().activeSceneName(), ES_Escenas::Menu);
+}
+
+// On a difficulty that hunts, the enemy that sees the player in the pool hall catches him; he comes back
+// in the machine room with a life gone and what he had solved kept, and the level goes on.
+TEST(Piscina, ACatchOnAHuntingDifficultyRevivesThePlayerWithHisProgress) {
+  SceneRun run(ES_Escenas::Piscina);
+  engine::StoredSettings::setInt(ES_Claves::Nivel, 20);
+  ASSERT_NE(ES_EstadoJuego::estadoJuego.get(), nullptr);
+  ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);
+  run.frames(90);
+  PZ_PueNesk* puerta = PZ_PueNesk::puerta_Final.get();
+  ASSERT_NE(puerta, nullptr);
+  puerta->Nuevo_Puzle_Desbloqueado();
+  JG_Jugador* jugador = run.world().findObjectOfType<JG_Jugador>();
+  EN_Enemigo* enemigo = run.world().findObjectOfType<EN_Enemigo>();
+  ASSERT_NE(jugador, nullptr);
+  ASSERT_NE(enemigo, nullptr);
+  // In the open on the west rim, in front of the enemy's start.
+  auto* cc = jugador->object().getComponent<engine::CharacterController>();
+  cc->setEnabled(false);
+  jugador->transform().setPosition({-7, 1.08f, 16});
+  cc->setEnabled(true);
+  ASSERT_TRUE(run.until([] { return cuenta(Eventos::Atrapado) > 0; }, 30)) << diario();
+  ASSERT_TRUE(run.until([] { return cuenta(Eventos::Revivido) > 0; }, 10)) << diario();
+  run.frames(30);
+  const Vec3 aqui = jugador->transform().position();
+  EXPECT_GT(aqui.x, 20) << "back in the machine room";
+  EXPECT_LT(aqui.z, 12);
+  EXPECT_EQ(puerta->puzles_Desbloqueados, 1);
+  EXPECT_EQ(run.world().activeSceneName(), ES_Escenas::Piscina);
+  EXPECT_TRUE(run.until([&] { return !jugador->MovimientoBloqueado(); }, 10)) << "he can move again" << diario();
 }
 
 // No level table applies at this level, so the level's opening hook applies the difficulty table: the
