@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/app/StoredSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Journal.h"
 #include "engine/input/InputScript.h"
 #include "engine/navigation/NavObstacle.h"
@@ -187,6 +188,8 @@ void jugar(Piloto& p) {
     p.esperar(0.2);
   }
   EXPECT_EQ(cuenta(Eventos::PernosCompletos), 1);
+  EXPECT_TRUE(r.en("SalaMaquinas/TrampillaPernos/Sonido de la tapa").getComponent<engine::AudioSource>()->isPlaying())
+      << "the loose panel clanks";
   r.usar("SalaMaquinas/TrampillaPernos/Tapa", {27.3f, 0, 9});
   p.esperar(1.7);
   EXPECT_GT(std::abs(r.pos("SalaMaquinas/TrampillaPernos/Tapa").z - 9), 1) << "the panel slid aside";
