@@ -7,7 +7,7 @@
 //
 // What tells the two enemies apart stays with each of them: the set-up and its level table, the sight
 // sensor it reads (Vista), the player's catch entry it calls (EntregarJugador), the voices and traps of
-// a state change (VozDelEvento, AlEntrarEnEstado), the knock-down's reset routine, and the few traits
+// a state change (VozDelEvento, AlEntrarEnEstado), the reset without a catch, and the few traits
 // of Rasgos that each gives its base.
 #include <cstdint>
 #include <functional>
