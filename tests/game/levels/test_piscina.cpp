@@ -26,6 +26,7 @@
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/FP_Controller.h"
 #include "game/player/JG_Jugador.h"
+#include "game/puzzles/BearTrapTevra.h"
 #include "game/puzzles/PZ_PueNesk.h"
 #include "tests/game/levels/Piloto.h"
 
@@ -390,6 +391,35 @@ TEST(Piscina, TheDifficultyTableAppliesToTheEnemyAtTheSpecialLevel) {
     ASSERT_NE(jugador->navMeshObstacle.get(), nullptr);
     EXPECT_EQ(jugador->navMeshObstacle.get()->enabled(), c.dejaAlJugador);
   }
+}
+
+// The pool hall's bear trap, by the west wall off the way the level is played: a player who walks into it is held, and
+// the hunting enemy hears it close.
+TEST(Piscina, ThePoolHallTrapHoldsThePlayerAndCallsTheEnemy) {
+  SceneRun run(ES_Escenas::Piscina);
+  engine::StoredSettings::setInt(ES_Claves::Nivel, 20);
+  ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);
+  run.frames(90);
+  BearTrapTevra* trampa = run.world().findObjectOfType<BearTrapTevra>();
+  ASSERT_NE(trampa, nullptr);
+  const Vec3 aqui = trampa->transform().position();
+  JG_Jugador& jugador = *run.world().findObjectOfType<JG_Jugador>();
+  auto* cc = jugador.object().getComponent<engine::CharacterController>();
+  cc->setEnabled(false);
+  jugador.transform().setPosition({aqui.x, 1.08f, aqui.z - 2});
+  jugador.transform().setEulerAngles({0, 0, 0});
+  cc->setEnabled(true);
+  engine::Input::playScript(
+      engine::InputScript::fromText(
+          R"({"events": [{"t": 0.05, "key": "W", "down": true}, {"t": 1.5, "key": "W", "down": false}]})"),
+      engine::Time::unscaledTime());
+  ASSERT_TRUE(run.until([&] { return trampa->trapped; }, 3)) << "he walks into it";
+  EXPECT_TRUE(jugador.Bloqueado(MotivoBloqueo::Trampa));
+  const EN_Enemigo& enemigo = *run.world().findObjectOfType<EN_Enemigo>();
+  ASSERT_TRUE(enemigo.ObjetivoNoConstante.has_value()) << "the enemy hears the trap";
+  EXPECT_LT(glm::length(Vec3(enemigo.ObjetivoNoConstante->x - aqui.x, 0, enemigo.ObjetivoNoConstante->z - aqui.z)),
+            0.5f);
+  EXPECT_NE(run.world().find("HUDPeligros/BotonLiberarse"), nullptr) << "the button that frees him";
 }
 
 }  // namespace
