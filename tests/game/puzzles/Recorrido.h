@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Image.h"
+#include "game/core/ES_Tags.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_Vision.h"
@@ -269,6 +272,25 @@ class RecorridoTest : public JuegoPuzlesTest {
   bool jugarPuzle5() {
     PZ_5_Puerta& candado = componente<PZ_5_Puerta>("PuertaFinal/Puzle5/Puerta del candado");
     if (candado.Destruida()) return true;
+    if (!armarse()) return false;  // it names its own step
+    // In front of the padlock, aimed at the chain.
+    const engine::SceneObject* cadena = objeto("PuertaFinal/Puzle5/Puerta del candado/Cadena");
+    PASO(cadena);
+    const engine::Vec3 c = cadena->transform().position();
+    PASO(irEnSotano({c.x, -3.5f, c.z - 1.5f}, 0.3f));
+    PASO(piloto().hasta(
+        [&] {
+          const engine::Vec3 o = piloto().camara().position();
+          const float horizontal = glm::length(engine::Vec2(c.x - o.x, c.z - o.z));
+          return piloto().girarHacia(Piloto::guinadaHacia(o, c), glm::degrees(std::atan2(c.y - o.y, horizontal)), 0.3f);
+        },
+        4));
+    pulsarPuzle5("Space");
+    PASO(piloto().hasta([&] { return candado.Destruida(); }, 1));
+    return true;
+  }
+  // The shotgun in the hand and loaded: the storeroom key, the gun case, the nearest ammunition box.
+  bool armarse() {
     PZ_5_CajaArma& caja = componente<PZ_5_CajaArma>("PuertaFinal/Puzle5/Caja del arma/Bisagra/Tapa");
     PZ_5_Arma& arma = *world().findObjectOfType<PZ_5_Arma>(true);
     if (llevado() != &arma) {
@@ -291,21 +313,49 @@ class RecorridoTest : public JuegoPuzlesTest {
       piloto().pulsar("F");
       PASO(piloto().hasta([&] { return arma.Cargada; }, 1));
     }
-    // In front of the padlock, aimed at the chain.
-    const engine::SceneObject* cadena = objeto("PuertaFinal/Puzle5/Puerta del candado/Cadena");
-    PASO(cadena);
-    const engine::Vec3 c = cadena->transform().position();
-    PASO(irEnSotano({c.x, -3.5f, c.z - 1.5f}, 0.3f));
-    PASO(piloto().hasta(
-        [&] {
-          const engine::Vec3 o = piloto().camara().position();
-          const float horizontal = glm::length(engine::Vec2(c.x - o.x, c.z - o.z));
-          return piloto().girarHacia(Piloto::guinadaHacia(o, c), glm::degrees(std::atan2(c.y - o.y, horizontal)), 0.3f);
-        },
-        4));
-    pulsarPuzle5("Space");
-    PASO(piloto().hasta([&] { return candado.Destruida(); }, 1));
     return true;
+  }
+  // With the shotgun loaded, after the first enemy (through the doors, round the traps) until one of its
+  // bones is in the line of fire, then the shot.
+  bool derribarEnemigo(double plazo = 60) {
+    PZ_5_Arma& arma = *world().findObjectOfType<PZ_5_Arma>(true);
+    PASO(llevado() == &arma && arma.Cargada);
+    EN_Enemigo& enemigo = *world().findObjectOfType<EN_Enemigo>();
+    const engine::Transform* torso = enemigo.transform().find("Cuerpo/Torso");
+    PASO(torso);
+    const int mascara =
+        engine::Layers::mask({ES_Tags::Estatico.c_str(), ES_Tags::Estatico_F.c_str(), ES_Tags::Interactivo.c_str(),
+                              ES_Tags::Interactivo_C.c_str(), ES_Tags::Hueso.c_str()});
+    // What the shot would meet along `direccion` from the eyes.
+    const auto aHueso = [&](engine::Vec3 direccion) {
+      engine::RaycastHit golpe;
+      return engine::Physics::raycast(piloto().camara().position(), direccion, golpe, 100, mascara,
+                                      engine::QueryTriggers::Ignore) &&
+             golpe.collider->object().compareTag(ES_Tags::Hueso);
+    };
+    const double fin = piloto().ahora() + plazo;
+    while (piloto().ahora() < fin) {
+      const engine::Vec3 o = piloto().camara().position();
+      const engine::Vec3 t = torso->position();
+      if (zona(enemigo.transform().position()) != zona(piloto().pies())) {
+        if (!irAZona(enemigo.transform().position(), 5)) return false;
+        continue;
+      }
+      if (glm::length(t - o) > 7 || !aHueso(glm::normalize(t - o))) {
+        irRodeandoTrampas(enemigo.transform().position(), 4, 0.5);  // half a second closer
+        continue;
+      }
+      const float horizontal = glm::length(engine::Vec2(t.x - o.x, t.z - o.z));
+      piloto().girarHacia(Piloto::guinadaHacia(o, t), glm::degrees(std::atan2(t.y - o.y, horizontal)), 0.5f);
+      piloto().frame();
+      if (aHueso(piloto().camara().forward())) {
+        pulsarPuzle5("Space");
+        PASO(!arma.Cargada);
+        return true;
+      }
+    }
+    fallo_ = "the first enemy never came into the line of fire";
+    return false;
   }
   // The storeroom key into the hand: behind the welded gate it is fetched with the drone (set down in
   // front of the gate, driven under it until the magnet catches the key, backed out again) and taken off
@@ -397,15 +447,17 @@ class RecorridoTest : public JuegoPuzlesTest {
     piloto().frame();
     return ok;
   }
-  // Into the basement by the stair if he is elsewhere.
+  // Into the basement by the stair if he is elsewhere. Walks there (and after the enemy) go round any
+  // bear trap lying within a metre of the walk's path, by a point 1.4 m to the side of the trap on the side
+  // that is walkable.
   bool bajarAlSotano() {
     const engine::Vec3 pieEscalera = pasos()[5].ladoB;
     return zona(piloto().pies()) == zona(pieEscalera) || irAZona(pieEscalera);
   }
-  // Then to `destino`, round any bear trap lying within a metre of the walk's path: by a point 1.4 m to
-  // the side of the trap, on the side that is walkable.
   bool irEnSotano(engine::Vec3 destino, float llegada) {
-    if (!bajarAlSotano()) return false;
+    return bajarAlSotano() && irRodeandoTrampas(destino, llegada);
+  }
+  bool irRodeandoTrampas(engine::Vec3 destino, float llegada, double plazo = 40) {
     for (int desvios = 0; desvios < 4; ++desvios) {
       engine::Vec3 desde = piloto().pies();
       engine::NavMeshHit suelo;
@@ -435,9 +487,9 @@ class RecorridoTest : public JuegoPuzlesTest {
           if (desvio) break;
         }
       if (!desvio) break;
-      if (!piloto().irA(*desvio, 20, 0.4f)) return false;
+      if (!piloto().irA(*desvio, std::min(plazo, 20.0), 0.4f)) return false;
     }
-    return piloto().irA(destino, 40, llegada);
+    return piloto().irA(destino, plazo, llegada);
   }
   // Walks up to `punto` in the basement until about `distancia` from it, and waits for his walk to settle
   // (he coasts on a little after letting go).

@@ -5,30 +5,35 @@
 #include <cmath>
 
 #include "game/core/Eventos.h"
+#include "game/enemies/EN_Ragdoll.h"
 #include "game/enemies/EN_Vision.h"
 #include "game/interaction/DR_Llave.h"
 #include "game/player/JG_Vision.h"
 #include "game/puzzles/DR_Dron.h"
 #include "game/puzzles/PZ_5_Arma.h"
 #include "game/puzzles/PZ_5_CajaArma.h"
+#include "game/puzzles/PZ_5_Puerta.h"
 #include "game/puzzles/PZ_Puerta_Final.h"
+#include "game/puzzles/TironHueso.h"
 #include "tests/game/puzzles/Recorrido.h"
 
 namespace {
 
-class RecorridoPuzle5 : public RecorridoTest, public ::testing::WithParamInterface<bool> {
+// The main building on the difficulty that asks for five puzzles, the enemy looking past the player:
+// these runs are about puzzle 5.
+class RecorridoExtremo : public RecorridoTest {
  protected:
   void SetUp() override {
     cargar(ES_EstadoJuego::Dificultad::Extremo);
     piloto_ = std::make_unique<Piloto>(*run_);
-    piloto().tactil(GetParam());
-    // The enemy looks past the player here: this run is about the chain.
     for (EN_Vision* vision : world().findObjectsOfType<EN_Vision>())
       vision->Ignorar(EN_Vision::MotivoIgnorar::Depuracion, true);
   }
 };
+class RecorridoPuzle5 : public RecorridoExtremo, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RecorridoPuzle5, FromTheHallTheDroneFetchesTheKeyAndTheShotgunBreaksThePadlock) {
+  piloto().tactil(GetParam());
   PZ_Puerta_Final& salida = *PZ_Puerta_Final::puerta_Final;
   ASSERT_EQ(salida.PuzlesTotales(), 5);
   const int antes = salida.puzles_Desbloqueados;
@@ -45,6 +50,19 @@ TEST_P(RecorridoPuzle5, FromTheHallTheDroneFetchesTheKeyAndTheShotgunBreaksThePa
   EXPECT_EQ(eventos(Eventos::Recogido), (std::vector<std::string>{"Dron", "Llave del trastero", "Escopeta"}));
   const DR_Dron& dron = *world().findObjectOfType<DR_Dron>(true);
   EXPECT_GT(dron.transform().position().x, -12) << "the drone was brought back out from under the gate";
+}
+
+// The first enemy knocked down by a shot at its bones, by keys: its body goes limp, the bone is pulled
+// along the shot, and the padlock still waits for its own shot.
+TEST_F(RecorridoExtremo, TheShotgunKnocksTheFirstEnemyDown) {
+  ASSERT_TRUE(armarse()) << fallo_;
+  ASSERT_TRUE(derribarEnemigo()) << fallo_;
+  EXPECT_EQ(veces(Eventos::Disparo), 1);
+  EXPECT_EQ(veces(Eventos::Derribado, "Enemigo"), 1);
+  EXPECT_TRUE(world().findObjectOfType<EN_Ragdoll>()->ragdollActivo);
+  EXPECT_NE(world().find(TironHueso::kNombreObjeto), nullptr) << "the bone's pull";
+  EXPECT_EQ(veces(Eventos::CadenaRota), 0);
+  EXPECT_FALSE(componente<PZ_5_Puerta>("PuertaFinal/Puzle5/Puerta del candado").Destruida());
 }
 
 // The view ray names the gun case on the bench, and once it is open the shotgun inside is the first thing
