@@ -267,7 +267,7 @@ class RecorridoTest : public JuegoPuzlesTest {
 
   // Puzzle 5 from wherever the player and its pieces are: the storeroom key fetched with the drone, the
   // gun case opened with it, the shotgun taken and loaded from the nearest ammunition box, and the
-  // padlocked door's chain shot. All of it is in the basement, where the enemy leaves bear traps: every
+  // padlocked door's chain shot. All of it is in the basement, where the enemy may drop bear traps: every
   // walk there goes round them.
   bool jugarPuzle5() {
     PZ_5_Puerta& candado = componente<PZ_5_Puerta>("PuertaFinal/Puzle5/Puerta del candado");

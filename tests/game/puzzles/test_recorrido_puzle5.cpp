@@ -39,6 +39,7 @@ TEST_P(RecorridoPuzle5, FromTheHallTheDroneFetchesTheKeyAndTheShotgunBreaksThePa
   const int antes = salida.puzles_Desbloqueados;
   ASSERT_TRUE(jugarPuzle5()) << fallo_;
   EXPECT_EQ(salida.puzles_Desbloqueados, antes + 1) << "one more puzzle counted on the exit door";
+  EXPECT_EQ(eventos(Eventos::PuzleResuelto), std::vector<std::string>{"Puerta del candado @ puzzle 5"});
   EXPECT_EQ(veces(Eventos::DronTomado), 1);
   EXPECT_EQ(veces(Eventos::LlaveEnIman), 1);
   EXPECT_EQ(veces(Eventos::DronDejado), 1);
