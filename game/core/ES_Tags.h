@@ -48,4 +48,7 @@ class ES_Tags : public engine::Component {
   // second enemy.
   inline static const std::string CadenaRompible = "CadenaRompible";
   inline static const std::string HuesoOrl = "HuesoOrl";
+  // Trigger volumes over places the drone reaches and the player does not (the store behind a welded
+  // gate): a drive that ends inside one puts the drone back where that drive began.
+  inline static const std::string FueraDeAlcance = "FueraDeAlcance";
 };

@@ -118,6 +118,8 @@ inline constexpr std::string_view RecogidoBodega = "cellar item collected";  // 
 inline constexpr std::string_view CodigoConfirmado = "code confirmed";
 inline constexpr std::string_view VisitaEnviada = "visitor sent";
 inline constexpr std::string_view BodegaAbierta = "cellar opened";
+// A drive that ends with the drone out of the player's reach puts it back where that drive began.
+inline constexpr std::string_view DronDevuelto = "drone returned";
 
 // Records `evento` for `objeto` (its name; empty for none) at the current unscaled time.
 void Registrar(std::string_view evento, const engine::SceneObject* objeto);

@@ -1,176 +1,54 @@
 #pragma once
-// EN_Enemigo: the first enemy's brain. It steers its navigation agent through three states (patrol,
-// alert, chase), each a timed routine; every frame it reads its sight sensor, pushes the current
-// target to the agent and starts a catch when the player is in reach and in sight. Noises, doors and
-// enemy-used objects reach it through Ruido, Informar_AbrirPuerta and its trigger; the catches put
-// it back at its reappearance point and set it going again.
+// EN_Enemigo: the first enemy's brain. It runs the brain both enemies share (EN_EnemigoBase: the
+// states, targets, hearing, doors and catches) and adds its own: its voices speak at every state
+// change, an alert may drop a bear trap, a catch in the open needs the player in sight, and its set-up
+// applies the first enemy's level table at once.
 //
 // The brain, its sight sensor, voices and route live on the enemy root, outside the body object that
 // a knock-down hides, so that hiding the body does not stop their routines.
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/navigation/NavPath.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneEvent.h"
+#include "game/enemies/EN_EnemigoBase.h"
 #include "game/enemies/EN_Vision.h"
 
 namespace engine {
-class Animator;
-class NavAgent;
 class SceneObject;
 class Template;
 }  // namespace engine
-class EN_Recorrido;
-class EN_Voces;
-class IT_DoorAnim;
-class IT_Interactivo;
-class IT_Puerta;
-class JG_Jugador;
-class ST_AudioHD;
 
-class EN_Enemigo : public engine::Component {
+class EN_Enemigo : public EN_EnemigoBase {
  public:
-  enum class EstadoEnemigo : std::int32_t { Patrulla = 0, Alerta = 1, Persecucion = 2 };
-  // What the body plays; also the voice component's current action.
-  enum class AnimacionEnemigo : std::int32_t { Patrullar = 0, Observar = 1, Perseguir = 2, Atacar = 3 };
-  // What kind of noise or sight made the enemy react; it chooses the enemy's next voice line.
-  enum class EventoEspecial : std::int32_t {
-    Nulo = 0,
-    VerDron = 1,
-    EscucharMuñeco = 2,
-    EscucharTelefono = 3,
-    RomperTelefono = 4,
-    EscucharCrujido = 5,
-  };
+  EN_Enemigo();
 
-  // The animator's integer parameter that picks the body's animation (0 walk or run, 1 watch, 2 attack).
-  static constexpr const char* kParametroAccion = "Accion";
-  // The operation the catches schedule to set the enemy going again, and its delay in seconds.
-  static constexpr const char* kReanudar = "ReanudarTrasAtaque";
-  static constexpr float kEsperaReanudar = 8;
-  // Metres beyond the agent's stopping distance that still count as arrived.
-  static constexpr float kToleranciaDestino = 1e-3f;
-
-  float _percentSpawn = 0;              // trap chance of the alert now running
-  bool _atacando = false;               // a catch is running
-  bool _neutralizado = false;           // knocked down
-  bool _jugadorEnZonaEsferica = false;  // while set, a lost player counts as seen
-  bool _comenzoAMoverse = false;        // some state change was asked for
-  engine::NavPath _ruta;                // reused by every RutaPosible
-
-  engine::Ref<JG_Jugador> jugador;
-  engine::Ref<engine::NavAgent> agente;
+  float _percentSpawn = 0;  // trap chance of the alert now running
   engine::Ref<EN_Vision> vision;
-  engine::Ref<EN_Recorrido> recorrido;
-  engine::Ref<EN_Voces> voces;
-  engine::Ref<ST_AudioHD> audioHD;
-  engine::Ref<engine::Animator> animator;
-  float distanciaMinimaAtacar = 0;
-  engine::RoutineHandle estadoPatrulla, estadoAlerta, estadoPersecucion;
-  engine::RoutineHandle accion_AbrirPuerta;
-  float StopDelay = 0;
-  std::int32_t levelGame = 0;
-  engine::SceneEvent EventPractice, EventNormal;
-  engine::Ref<engine::SceneObject> SpawnHesperaPoint;
-  engine::SceneEvent OnKill;
+  engine::SceneEvent EventNormal;
   std::shared_ptr<engine::Template> capcan;
   engine::Ref<engine::SceneObject> spawnCapcan;
   engine::Vec3 spawnCapcanV{0, 0, 0};
   float spawnKapkanVar = 0;
-  bool opendoor = false;
 
-  EstadoEnemigo estadoActual = EstadoEnemigo::Patrulla;
-  float velocidad_Patrulla = 0;
-  float velocidad_Persecucion = 0;
-  float tiempo_Alerta = 0;
-  float tiempo_Neutralizacion = 0;
-  float tiempo_Abrir_Puertas = 0;
-  std::optional<engine::Vec3> ObjetivoConstante;    // the player himself is the target
-  std::optional<engine::Vec3> ObjetivoNoConstante;  // a fixed point is the target
-
-  // States and targets.
-  void ActivarEstado(EstadoEnemigo estado, EventoEspecial eventoEspecial, bool sinVoz);
-  void ComenzarAPatrullar();
-  void ContinuarPatrullando();
-  void ContinuarPatrullando_SinVoz();
-  // After a catch or a reset: back to patrol, or, when already patrolling, moving again.
-  void ReanudarTrasAtaque();
-  bool PersiguiendoAlJugador() const;
-  void ActualizarDestino_Constante(const engine::Vec3& v);
-  void ActualizarDestino_NoConstante(const engine::Vec3& v);
-
-  // The per-frame steps.
-  void ActualizarDestino_Agente();
-  // False when the rest of the frame is skipped (the player was just lost).
-  bool ComprobarVision_Jugador();
-  void ComprobarDistancia_Jugador();
-
-  // Navigation tests.
-  bool RutaPosible(const engine::Vec3& posicion);
-  bool EnDestino() const;
-  bool EnDestino(const engine::Vec3& posicion) const;
-  bool NewDestino() const;
-
-  void ReproducirAnimacion(AnimacionEnemigo accion);
   void Animale() { ReproducirAnimacion(AnimacionEnemigo::Atacar); }
-  void PausarMovimiento();
-  void ReanudarMovimiento();
-  void ActualizarVelocidad_Agente(float velocidad);
-  void DesactivarAgente();
-  void ActivarAgente();
-  void TrueDestination();
   void spawnCapCan();
   void InicializarEnemigo();
   // The level table: trap chance, speeds and times of levels 1 to 4; events for levels 0 and 2-4.
   void SyncronizeLevels();
-  // The difficulty table, for scene events: speeds and times by the game state's difficulty; on
-  // Fantasma the enemy also leaves the player alone for the whole level.
-  void InicializarCaracteristicas();
 
-  // Hearing: a noise at `posicion` (world space).
-  void Ruido(const engine::Vec3& posicion, EventoEspecial evento);
-  // A door the enemy walked into: the enemy stops, waits and taps it open, unless it is open already
-  // or locked with its bolt shut.
-  void Informar_AbrirPuerta(IT_Puerta* puerta);
-  void Informar_AbrirPuerta(IT_DoorAnim* puerta);
-  // The door report of either door kind, told by what the door says of itself; `tocar` is the
-  // enemy's tap on it (without one, the door gets Interaccionar(Recoger, false)).
-  void Informar_AbrirPuerta(IT_Interactivo& puerta, bool abierta, bool bloqueada,
-                            std::function<void()> tocar = nullptr);
-  void AtacarSanamente();
-
-  // Catches.
-  void Atacar();
-  void Atacar2();
   void AtacarKillOther();
-  engine::Routine Atacar_Corrutina();
-  engine::Routine Atacar_Corrutina2();
   engine::Routine Atacar_CorrutinaIfKilledOther();
 
   void start() override;
-  void update() override;
-  void onTriggerEnter(engine::Collider& other) override;
+
+ protected:
+  EN_Vision* Vista() const override { return vision.get(); }
+  void EntregarJugador(JG_Jugador& j) override;
+  void VozDelEvento(EventoEspecial evento) override;
+  void AlEntrarEnEstado(EstadoEnemigo estado, bool sinVoz) override;
 
  private:
-  engine::Routine EstadoPatrulla();
-  engine::Routine EstadoAlerta();
-  engine::Routine EstadoPersecucion();
-  engine::Routine SrochnoStop();
   engine::Routine spawnCapCoro();
-  engine::Routine Accion_AbrirPuerta(engine::Ref<IT_Interactivo> puerta, std::function<void()> tocar);
-  engine::Routine doorBug();
-  engine::Routine Atacar_Sanamente_Corrutina();
-  // Ruido, the door reports and the catches act only on a brain that runs and has been set up.
-  bool Despierto() const;
-  // Puts the enemy at its reappearance point, upright and with its agent stopped.
-  void Reaparecer();
-  void Registrar(std::string_view evento, std::string_view detalle = {}) const;
-
-  bool iniciado_ = false;
 };

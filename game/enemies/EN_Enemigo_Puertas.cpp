@@ -1,6 +1,6 @@
 // The door reports of the two door kinds. They are compiled with the door classes: a build without
 // them has no door to report.
-#include "game/enemies/EN_Enemigo.h"
+#include "game/enemies/EN_EnemigoBase.h"
 
 #if __has_include("game/interaction/IT_PuertaBase.h")
 #include "game/interaction/IT_DoorAnim.h"
@@ -12,7 +12,7 @@ namespace {
 bool cerrada(const IT_PuertaBase& p) { return p.cerradaConLlave && !p._cerrojoAbierto; }
 
 template <class Puerta>
-void informar(EN_Enemigo& e, Puerta* p) {
+void informar(EN_EnemigoBase& e, Puerta* p) {
   if (!p) return;
   engine::Ref<Puerta> ref(p);
   e.Informar_AbrirPuerta(*p, p->_abierta, cerrada(*p), [ref] {
@@ -22,6 +22,8 @@ void informar(EN_Enemigo& e, Puerta* p) {
 
 }  // namespace
 
-void EN_Enemigo::Informar_AbrirPuerta(IT_Puerta* puerta) { informar(*this, puerta); }
-void EN_Enemigo::Informar_AbrirPuerta(IT_DoorAnim* puerta) { informar(*this, puerta); }
+void EN_EnemigoBase::Informar_AbrirPuerta(IT_Puerta* puerta) { informar(*this, puerta); }
+void EN_EnemigoBase::Informar_AbrirPuerta(IT_DoorAnim* puerta) {
+  if (rasgos_.abrePuertasAnimadas) informar(*this, puerta);
+}
 #endif

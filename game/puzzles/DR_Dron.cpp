@@ -74,6 +74,7 @@ void DR_Dron::Interaccionar(Accion accion, bool seSolto) {
         magneto->SoltarLlave();
       } else {
         zonasBloqueo_ = 0;  // in the hand it is in no volume
+        zonasFueraDeAlcance_ = 0;
         if (body) body->constraints = engine::kFreezeNone;
       }
       break;
@@ -118,6 +119,8 @@ void DR_Dron::Manejar() {
   // A steering input left over from an earlier drive (its release lost with its button) starts nothing.
   entradaAvance = 0;
   entradaGiro = 0;
+  posicionInicioManejo_ = transform().position();
+  rotacionInicioManejo_ = transform().rotation();
   usando_ = true;
   Eventos::Registrar(Eventos::DronTomado, &object());
 }
@@ -140,6 +143,21 @@ void DR_Dron::DejarDeManejar() {
   entradaAvance = 0;
   entradaGiro = 0;
   Eventos::Registrar(Eventos::DronDejado, &object());
+  // Left where the player cannot follow it (the store behind the welded gate), the drone would be lost
+  // for the rest of the game, and whatever its magnet holds with it.
+  if (zonasFueraDeAlcance_ > 0) VolverAlInicioDelManejo();
+}
+
+void DR_Dron::VolverAlInicioDelManejo() {
+  transform().setPositionAndRotation(posicionInicioManejo_, rotacionInicioManejo_);
+  zonasFueraDeAlcance_ = 0;  // the pose a drive began from was within the player's reach
+  velocidadActual = 0;
+  giroActual = 0;
+  if (engine::RigidBody* body = rigidbody.get()) {
+    body->setVelocity(engine::Vec3(0));
+    body->setAngularVelocity(engine::Vec3(0));
+  }
+  Eventos::Registrar(Eventos::DronDevuelto, &object());
 }
 
 void DR_Dron::fixedUpdate() {
@@ -173,8 +191,10 @@ void DR_Dron::update() {
 void DR_Dron::onTriggerEnter(engine::Collider& other) {
   IT_Recogible::onTriggerEnter(other);  // reset volumes still send it back
   if (other.isTrigger && other.compareTag(ES_Tags::BloquearDron)) ++zonasBloqueo_;
+  if (other.isTrigger && other.compareTag(ES_Tags::FueraDeAlcance)) ++zonasFueraDeAlcance_;
 }
 
 void DR_Dron::onTriggerExit(engine::Collider& other) {
   if (other.isTrigger && other.compareTag(ES_Tags::BloquearDron) && zonasBloqueo_ > 0) --zonasBloqueo_;
+  if (other.isTrigger && other.compareTag(ES_Tags::FueraDeAlcance) && zonasFueraDeAlcance_ > 0) --zonasFueraDeAlcance_;
 }

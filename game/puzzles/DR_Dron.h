@@ -2,10 +2,12 @@
 // DR_Dron: the remote-controlled drone. Carried like any item (always put down, never thrown), and,
 // lying on the floor, driven from its own camera: the button bar switches to the driving set, the
 // player stands frozen, and each physics step moves the body with eased forward speed and turn rate.
-// Inside a drone-blocking volume it is kept level.
+// Inside a drone-blocking volume it is kept level. A drive that ends with the drone out of the
+// player's reach (inside a volume tagged FueraDeAlcance) puts it back on the pose that drive began from.
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/interaction/IT_Recogible.h"
 
@@ -40,6 +42,7 @@ class DR_Dron : public IT_Recogible {
   float GiroActual() const { return giroActual; }
   bool EnZonaBloqueo() const { return zonasBloqueo_ > 0; }
   std::int32_t ZonasBloqueo() const { return zonasBloqueo_; }
+  bool FueraDeAlcance() const { return zonasFueraDeAlcance_ > 0; }
   std::int32_t EntradaGiro() const { return entradaGiro; }
   std::int32_t EntradaAvance() const { return entradaAvance; }
 
@@ -54,8 +57,12 @@ class DR_Dron : public IT_Recogible {
 
  private:
   void Manejar();
+  void VolverAlInicioDelManejo();
 
-  std::int32_t zonasBloqueo_ = 0;  // drone-blocking volumes entered and not yet left
+  std::int32_t zonasBloqueo_ = 0;         // drone-blocking volumes entered and not yet left
+  std::int32_t zonasFueraDeAlcance_ = 0;  // out-of-reach volumes entered and not yet left
+  engine::Vec3 posicionInicioManejo_{0};  // the pose the current drive began from
+  engine::Quat rotacionInicioManejo_{1, 0, 0, 0};
   float velocidadActual = 0;
   float giroActual = 0;
   float volumenMotor = 0.6f;

@@ -4,53 +4,32 @@
 // and follows the two tapped answers through her closing phrases.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "tests/app/Ejecutable.h"
 
 namespace {
 
-const std::string kContenido = ENCIERRO_CONTENT_DIR;
-
-class ApparitionsRun : public ::testing::Test {
- protected:
-  ApparitionsRun() {
-    char pattern[] = "/tmp/encierro-apariciones-XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~ApparitionsRun() override { std::filesystem::remove_all(dir_); }
-
-  // The journal of one run of `frames` frames of `escena` under `guion` (seed 1): (t, event, object),
-  // leaving out what the engine records.
-  struct Entrada {
-    double t;
-    std::string evento, objeto;
-  };
-  std::vector<Entrada> correr(const std::string& escena, const std::string& guion, int frames) {
-    const std::string salida = dir_ + "/r.json";
-    const std::string orden = std::string(ENCIERRO_EXECUTABLE) + " --headless --seed 1 --scene " + escena +
-                              " --frames " + std::to_string(frames) + " --input " + kContenido + "/" + guion +
-                              " --report " + salida + " 2>/dev/null";
-    const int estado = std::system(orden.c_str());
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden;
-    std::ifstream in(salida);
-    std::stringstream s;
-    s << in.rdbuf();
-    std::vector<Entrada> r;
-    const nlohmann::json informe = nlohmann::json::parse(s.str());
-    for (const auto& e : informe["events"])
-      if (e["event"] != "scene loaded") r.push_back({e["t"], e["event"], e["object"]});
-    return r;
-  }
-  std::string dir_;
+// The journal of one run of `frames` frames of `escena` under `guion` (seed 1): (t, event, object),
+// leaving out what the engine records.
+struct Entrada {
+  double t;
+  std::string evento, objeto;
 };
+std::vector<Entrada> correr(const std::string& escena, const std::string& guion, int frames) {
+  const encierro::test::Corrida c =
+      encierro::test::correrEjecutable("--seed 1 --scene " + escena + " --frames " + std::to_string(frames) +
+                                       " --input " + encierro::test::contenido(guion));
+  EXPECT_TRUE(c.ok) << c.orden;
+  std::vector<Entrada> r;
+  if (c.ok)
+    for (const auto& e : c.informe["events"])
+      if (e["event"] != "scene loaded") r.push_back({e["t"], e["event"], e["object"]});
+  return r;
+}
 
-TEST_F(ApparitionsRun, TheApparitionShowsAfterItsWaitAndGoesWithATappedAnswer) {
+TEST(ApparitionsRun, TheApparitionShowsAfterItsWaitAndGoesWithATappedAnswer) {
   const auto d = correr("tests/apariciones/Aparicion.json", "tests/apariciones/Aparicion.input.json", 1800);
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0].evento, "apparition shown");
@@ -64,7 +43,7 @@ TEST_F(ApparitionsRun, TheApparitionShowsAfterItsWaitAndGoesWithATappedAnswer) {
   EXPECT_LT(d[2].t - d[1].t, 15);
 }
 
-TEST_F(ApparitionsRun, TheVisitorComesSpeaksWhenThePlayerIsNearAndFollowsTheAnswers) {
+TEST(ApparitionsRun, TheVisitorComesSpeaksWhenThePlayerIsNearAndFollowsTheAnswers) {
   const auto d = correr("tests/apariciones/Visitante.json", "tests/apariciones/Visitante.input.json", 2520);
   struct Fila {
     double t;

@@ -7,34 +7,24 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "tests/app/Ejecutable.h"
 
 namespace {
 
+using encierro::test::contenido;
+using encierro::test::correrEjecutable;
+using encierro::test::Corrida;
+
 TEST(EnemyRun, TheCupDroppedByTheWardrobeBringsThePatrollingEnemyToWatchByTheHiddenPlayer) {
-  char pattern[] = "/tmp/encierro-enemigo-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
-  const std::string salida = dir + "/r.json";
   // 40 s: the enemy has watched at the floor point for about two of its 5.5 s (and the ghost, which the
   // building also holds and which these runs leave alone, has not yet frightened the player to death).
-  const std::string orden = std::string(ENCIERRO_EXECUTABLE) +
-                            " --headless --seed 1 --difficulty Normal --scene Juego --frames 2400 --input " +
-                            ENCIERRO_CONTENT_DIR + "/tests/enemies/Juego.escondite.input.json --report " + salida +
-                            " --watch Enemigo 2>/dev/null";
-  const int estado = std::system(orden.c_str());
-  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden;
-  std::ifstream in(salida);
-  std::stringstream s;
-  s << in.rdbuf();
-  const nlohmann::json r = nlohmann::json::parse(s.str());
-  std::filesystem::remove_all(dir);
+  const Corrida c = correrEjecutable("--seed 1 --difficulty Normal --scene Juego --frames 2400 --input " +
+                                     contenido("tests/enemies/Juego.escondite.input.json") + " --watch Enemigo");
+  ASSERT_TRUE(c.ok) << c.orden;
+  const nlohmann::json& r = c.informe;
 
   EXPECT_TRUE(r["log"]["error"].empty()) << r["log"];
   EXPECT_EQ(r["game"]["hidden"], true);

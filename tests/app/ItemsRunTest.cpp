@@ -7,44 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "tests/app/Ejecutable.h"
 
 namespace {
 
-const std::string kContenido = ENCIERRO_CONTENT_DIR;
-
-class ItemsRun : public ::testing::Test {
- protected:
-  ItemsRun() {
-    char pattern[] = "/tmp/encierro-items-XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~ItemsRun() override { std::filesystem::remove_all(dir_); }
-
-  // One run of `frames` frames of `escena` under `guion` (seed 1), watching `vigilados`.
-  nlohmann::json correr(const std::string& escena, const std::string& guion, int frames,
-                        const std::vector<std::string>& vigilados) {
-    const std::string salida = dir_ + "/r" + std::to_string(frames) + ".json";
-    std::string orden = std::string(ENCIERRO_EXECUTABLE) + " --headless --seed 1 --scene " + escena + " --frames " +
-                        std::to_string(frames) + " --input " + kContenido + "/" + guion + " --report " + salida;
-    for (const auto& v : vigilados) orden += " --watch '" + v + "'";
-    orden += " 2>/dev/null";
-    const int estado = std::system(orden.c_str());
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden;
-    std::ifstream in(salida);
-    std::stringstream s;
-    s << in.rdbuf();
-    return nlohmann::json::parse(s.str());
-  }
-  std::string dir_;
-};
+// One run of `frames` frames of `escena` under `guion` (seed 1), watching `vigilados`.
+nlohmann::json correr(const std::string& escena, const std::string& guion, int frames,
+                      const std::vector<std::string>& vigilados) {
+  std::string opciones = "--seed 1 --scene " + escena + " --frames " + std::to_string(frames) + " --input " +
+                         encierro::test::contenido(guion);
+  for (const auto& v : vigilados) opciones += " --watch '" + v + "'";
+  const encierro::test::Corrida c = encierro::test::correrEjecutable(opciones);
+  EXPECT_TRUE(c.ok) << c.orden;
+  return c.informe;
+}
 
 // "Lata @ x y z" → the point.
 std::vector<float> punto(const std::string& objeto) {
@@ -78,7 +57,7 @@ Diario diario(const nlohmann::json& r) {
   return d;
 }
 
-TEST_F(ItemsRun, TheItemsRoomOpenTakeCarryDropTakeAgainAndLeaveOnTheTable) {
+TEST(ItemsRun, TheItemsRoomOpenTakeCarryDropTakeAgainAndLeaveOnTheTable) {
   const std::string escena = "tests/items/ItemsFixture.json";
   const std::string guion = "tests/items/ItemsFixture.input.json";
   const std::vector<std::string> vigilados = {"Lata", "Botella", "Taza", "Mesa"};
@@ -119,7 +98,7 @@ TEST_F(ItemsRun, TheItemsRoomOpenTakeCarryDropTakeAgainAndLeaveOnTheTable) {
   EXPECT_EQ(r["objects"]["Botella"]["position"], enLaMano["objects"]["Botella"]["position"]);
 }
 
-TEST_F(ItemsRun, TheMainBuildingOpenTheSideboardDrawerTakeCarryDropTakeAgainAndLeaveOnTheHallTable) {
+TEST(ItemsRun, TheMainBuildingOpenTheSideboardDrawerTakeCarryDropTakeAgainAndLeaveOnTheHallTable) {
   const std::string guion = "tests/items/Juego.input.json";
   const std::vector<std::string> vigilados = {"Mesa", "Jugador"};
   // Whatever the seed put in the sideboard's drawer is what the player takes (seed 1: the cup).

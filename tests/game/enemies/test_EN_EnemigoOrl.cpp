@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "game/enemies/EN_ObjetoEnemigo.h"
 #include "game/puzzles/BearTrapTevra.h"
 #include "game/puzzles/CrackingFloors.h"
 #include "tests/game/enemies/EnemigaFixture.h"
@@ -15,6 +16,17 @@ namespace {
 
 using Estado = EN_EnemigoOrl::EstadoEnemigoOrl;
 using Evento = EN_EnemigoOrl::EventoEspecialOrl;
+
+// An object of the house phone's kind that counts its uses.
+class ObjetoPrueba : public EN_ObjetoEnemigo {
+ public:
+  int usos = 0;
+  ObjetoPrueba() { AsignarDisponible(true); }
+  void Interaccionar() override {
+    EN_ObjetoEnemigo::Interaccionar();
+    ++usos;
+  }
+};
 
 class EnemigaOrlTest : public EnemigaTest {
  protected:
@@ -138,6 +150,41 @@ TEST_F(EnemigaOrlTest, SheIsSilentAndDropsNoTraps) {
   }
   EXPECT_EQ(lineas, 0);
   EXPECT_TRUE(world().findObjectsOfType<BearTrapTevra>().empty());
+}
+
+TEST_F(EnemigaOrlTest, SheUsesAnEnemyUsedObjectOnlyOnceSwitchedOnAndOnlyTheFirstEnemysUseIsRecorded) {
+  room();
+  jugadorEn({0, 0, -14});
+  jugadorRoot->Escondido = true;
+  Enemy uno = enemigo({10, 0, 10});
+  Enemiga dos = enemiga({0, 0, 0}, uno.ruta);
+  step();
+  struct Caso {
+    const char* quien;
+    EN_EnemigoBase* cerebro;
+    bool encenderla;
+    int usos, registros;  // the object's uses, and the journal's entries so far
+  };
+  const Caso casos[] = {
+      {"she, switched off", dos.brain, false, 0, 0},
+      {"she, switched on", dos.brain, true, 1, 0},
+      {"the first enemy", uno.brain, false, 1, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.quien);
+    if (c.encenderla) {
+      encender(dos);
+      step();
+    }
+    auto& o = make("Telefono");
+    o.setTag(ES_Tags::ObjetoEnemigo);
+    auto& col = o.addComponent<engine::BoxCollider>();
+    auto& obj = o.addComponent<ObjetoPrueba>();
+    c.cerebro->onTriggerEnter(col);
+    EXPECT_EQ(obj.usos, c.usos);
+    EXPECT_EQ(count(Eventos::ObjetoUsadoPorEnemigo), c.registros);
+    world().destroy(o);
+  }
 }
 
 }  // namespace

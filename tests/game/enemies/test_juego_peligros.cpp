@@ -1,9 +1,10 @@
 // The harder enemies in the main building, headless: every level gives moving enemies; the player
 // walks onto a bear trap, both enemies come and he struggles out by tapping; the second enemy catches
-// a player who is not hidden, seen or not; a shot knocks the first enemy down and it comes back away
-// from the player and patrols again.
+// a player who is not hidden, seen or not; the shotgun's hit on either enemy's bone knocks that enemy
+// down and pulls the bone, and the enemy comes back away from the player and patrols again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,60 +14,35 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/SpringJoint.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/core/ES_Escenas.h"
 #include "game/core/ES_EstadoJuego.h"
-#include "game/core/ES_Tags.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_EnemigoOrl.h"
 #include "game/enemies/EN_Ragdoll.h"
-#include "game/enemies/ORL_Ragdoll.h"
 #include "game/interaction/Accion.h"
+#include "game/interaction/DR_Llave.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Recogible.h"
+#include "game/player/ES_Controles.h"
 #include "game/player/JG_Jugador.h"
 #include "game/puzzles/BearTrapTevra.h"
+#include "game/puzzles/Dorvan.h"
+#include "game/puzzles/PZ_5_Arma.h"
+#include "game/puzzles/PZ_5_CajaArma.h"
+#include "game/puzzles/PZ_5_LanzarHueso.h"
+#include "game/puzzles/TamsineBonesPizda.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 using engine::Vec3;
 using D = ES_EstadoJuego::Dificultad;
-
-// Stands in for the shotgun: a ray from the player's eyes on the gun's layers; a bone of either enemy
-// knocks that enemy down.
-class DisparoDePrueba : public engine::Component {
- public:
-  bool Disparar() {
-    const JG_Jugador* j = object().getComponent<JG_Jugador>();
-    const engine::Camera* cam = j ? j->camaraJugador.get() : nullptr;
-    if (!cam) return false;
-    engine::RaycastHit hit;
-    const int capas = engine::Layers::mask({"Estatico", "Estatico_F", "Interactivo", "Interactivo_C", "Hueso"});
-    if (!engine::Physics::raycast(cam->transform().position(), cam->transform().rotation() * Vec3(0, 0, 1), hit, 60,
-                                  capas, engine::QueryTriggers::Ignore))
-      return false;
-    engine::SceneObject* o = hit.collider ? &hit.collider->object() : nullptr;
-    if (!o) return false;
-    if (o->compareTag(ES_Tags::Hueso))
-      if (EN_Ragdoll* r = o->getComponentInParent<EN_Ragdoll>()) {
-        r->Activar_Ragdoll();
-        return true;
-      }
-    if (o->compareTag(ES_Tags::HuesoOrl))
-      if (ORL_Ragdoll* r = o->getComponentInParent<ORL_Ragdoll>()) {
-        r->Activar_Ragdoll();
-        return true;
-      }
-    return false;
-  }
-};
 
 // The main building before its first frame; `preparar` stores the level and switch and sets the
 // difficulty, as the menu leaves them.
@@ -87,6 +63,51 @@ struct Juego {
     jugador->transform().setPosition(p);
     jugador->transform().setEulerAngles({0, yaw, 0});
     cc->setEnabled(true);
+  }
+  // Inactive objects too, by scene path.
+  template <class T>
+  T* componente(const std::string& ruta) {
+    const auto barra = ruta.find('/');
+    engine::SceneObject* raiz = nullptr;
+    c.world().forEachObject([&](engine::SceneObject& o) {
+      if (!raiz && o.name() == ruta.substr(0, barra) && !o.transform().parent()) raiz = &o;
+    });
+    engine::Transform* t = raiz ? raiz->transform().find(ruta.substr(barra + 1)) : nullptr;
+    return t ? t->object().getComponent<T>() : nullptr;
+  }
+  static void usar(IT_Interactivo& i) {
+    i.Interaccionar(Accion::Recoger, false);
+    i.Interaccionar(Accion::Recoger, true);
+  }
+  // The shotgun the way the player comes by it (in a game of five puzzles): the store key opens the gun
+  // case, the shotgun is taken and loaded from the first ammunition box.
+  PZ_5_Arma* armar() {
+    auto* llave = componente<DR_Llave>("Sotano/LlaveTrastero/Llave del trastero");
+    auto* caja = componente<PZ_5_CajaArma>("PuertaFinal/Puzle5/Caja del arma/Bisagra/Tapa");
+    auto* arma = componente<PZ_5_Arma>("PuertaFinal/Puzle5/Escopeta");
+    auto* municion = componente<Dorvan>("PuertaFinal/Puzle5/Municion 1");
+    if (!llave || !caja || !arma || !municion) return nullptr;
+    usar(*llave);
+    c.frames(1);
+    usar(*caja);
+    c.frames(1);
+    usar(*arma);
+    c.frames(1);
+    usar(*municion);
+    c.frames(1);
+    return arma->Cargada && IT_Cartera::cartera()->ElementoEnCartera() == arma ? arma : nullptr;
+  }
+  // Turns the player and tilts his head until the camera looks at `punto`, then shoots as the shoot
+  // button does, through the router to the carried gun.
+  void disparar(const Vec3& punto) {
+    engine::Transform& camara = jugador->camaraJugador->object().transform();
+    engine::Transform& cabeza = jugador->transform().child(0);
+    for (int i = 0; i < 3; ++i) {
+      const Vec3 d = punto - camara.position();
+      jugador->transform().setEulerAngles({0, glm::degrees(std::atan2(d.x, d.z)), 0});
+      cabeza.setLocalEulerAngles({-glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z))), 0, 0});
+    }
+    ES_Controles::controles->Click(Accion::Disparar, false);
   }
 };
 
@@ -180,18 +201,49 @@ TEST(JuegoPeligros, TheSecondEnemyCatchesAPlayerWhoIsNotHiddenSeenOrNot) {
   }
 }
 
-TEST(JuegoPeligros, AShotKnocksTheFirstEnemyDownAndItComesBackAwayFromThePlayerAndPatrols) {
+// What a shot at a bone does to that bone: the spring made for it holds it for a tenth of a second and
+// pulls it on along the line of fire; the loose body stays in the basement.
+template <class Tiron>
+void ElHuesoEsTirado(SceneRun& c, engine::SceneObject& hueso, const Vec3& origen, const Vec3& direccion) {
+  auto* tiron = hueso.getComponent<Tiron>();
+  ASSERT_NE(tiron, nullptr) << hueso.path();
+  ASSERT_NE(tiron->Resorte(), nullptr) << "the bone hit is pulled";
+  EXPECT_EQ(tiron->Resorte()->connectedBody.get(), tiron->Cuerpo());
+  const float antes = glm::dot(hueso.transform().position() - origen, direccion);
+  c.frames(9);
+  EXPECT_EQ(tiron->Resorte()->connectedBody.get(), nullptr) << "let go";
+  EXPECT_GT(glm::dot(hueso.transform().position() - origen, direccion), antes + 0.3f) << "pulled away";
+  c.frames(120);
+  const Vec3 p = hueso.transform().position();
+  EXPECT_TRUE(p.x > -20 && p.x < 8 && p.z > 26 && p.z < 40 && p.y > -3.6f && p.y < -0.5f)
+      << "still in the basement: " << p.x << " " << p.y << " " << p.z;
+}
+
+TEST(JuegoPeligros, AShotgunHitOnTheFirstEnemysBoneKnocksItDownPullsTheBoneAndItComesBackAndPatrols) {
   Juego j;
-  j.preparar(0, 0, D::Extremo);  // practice at Extremo: 20 s down
+  j.preparar(0, 0, D::Extremo);  // practice at Extremo: five puzzles, so the shotgun is in play; 20 s down
   j.c.frames(1);
-  j.mover({-4.5f, -3.5f + 1.08f, 31}, 270);  // in the basement, 3.5 m before it, looking at it
-  auto& arma = j.jugador->object().addComponent<DisparoDePrueba>();
+  PZ_5_Arma* arma = j.armar();
+  ASSERT_NE(arma, nullptr);
+  j.mover({-4.5f, -3.5f + 1.08f, 31}, 270);  // in the basement, 3.5 m before it
   j.c.frames(2);
   ASSERT_FLOAT_EQ(j.uno->tiempo_Neutralizacion, 20);
-  ASSERT_TRUE(arma.Disparar());
+  engine::Transform* torso = j.uno->transform().find("Cuerpo/Torso");
+  ASSERT_NE(torso, nullptr);
+  j.disparar(torso->position());
+  const engine::Transform& camara = j.jugador->camaraJugador->object().transform();
+  EXPECT_FALSE(arma->Cargada);
+  EXPECT_EQ(contar(Eventos::Disparo), 1);
   EXPECT_TRUE(j.uno->_neutralizado);
   EXPECT_EQ(contar(Eventos::Derribado), 1);
   const double t0 = engine::Time::unscaledTime();
+  ElHuesoEsTirado<PZ_5_LanzarHueso>(j.c, torso->object(), camara.position(), camara.forward());
+  const auto* texto = j.uno->object().getComponent<EN_Ragdoll>()->OrmeGone.get();
+  ASSERT_NE(texto, nullptr);
+  EXPECT_TRUE(texto->isActiveAndEnabled()) << "the down text, for 3 s";
+  EXPECT_EQ(texto->text, EN_Ragdoll::kPrefijo + "20" + EN_Ragdoll::kSufijo);
+  j.c.until(t0 + 3.1);
+  EXPECT_FALSE(texto->isActiveAndEnabled());
   j.c.until(t0 + 19.9);
   EXPECT_TRUE(j.uno->_neutralizado) << "still down";
   EXPECT_EQ(contar(Eventos::Atrapado), 0);
@@ -202,6 +254,34 @@ TEST(JuegoPeligros, AShotKnocksTheFirstEnemyDownAndItComesBackAwayFromThePlayerA
   j.jugador->Esconder(MotivoEscondido::Escena);  // out of its way from here
   EXPECT_TRUE(j.c.until([&] { return plano(j.uno->transform().position(), reaparecio) > 1.5f; }, 15))
       << "patrols again";
+}
+
+TEST(JuegoPeligros, AShotgunHitOnTheSecondEnemysBoneKnocksHerDownPullsTheBoneAndSheComesBackAndPatrols) {
+  Juego j;
+  j.preparar(2, 1, D::Extremo);  // she is let loose from the second level on
+  j.c.frames(1);
+  PZ_5_Arma* arma = j.armar();
+  ASSERT_NE(arma, nullptr);
+  j.mover({-10, -3.5f + 1.08f, 34}, 270);        // in the basement, facing the cell's doorway
+  j.jugador->Esconder(MotivoEscondido::Escena);  // neither enemy comes for him: this is about the shot
+  ASSERT_TRUE(j.c.until([&] { return j.dos->isActiveAndEnabled() && j.dos->tiempo_Neutralizacion > 0; }, 3));
+  j.c.frames(6);
+  j.dos->tiempo_Neutralizacion = 8;  // her level keeps her down 45 s; the run need not wait that long
+  engine::Transform* torso = j.dos->transform().find("Cuerpo/Torso");
+  ASSERT_NE(torso, nullptr);
+  j.disparar(torso->position());
+  const engine::Transform& camara = j.jugador->camaraJugador->object().transform();
+  EXPECT_TRUE(j.dos->_neutralizado);
+  EXPECT_FALSE(j.uno->_neutralizado) << "only the enemy hit falls";
+  EXPECT_EQ(contar(Eventos::Derribado), 1);
+  ElHuesoEsTirado<TamsineBonesPizda>(j.c, torso->object(), camara.position(), camara.forward());
+  ASSERT_TRUE(j.c.until([&] { return !j.dos->_neutralizado; }, j.dos->tiempo_Neutralizacion + 1));
+  const Vec3 reaparecio = j.dos->transform().position();
+  ASSERT_TRUE(j.c.until([&] { return contar(Eventos::Recuperado) == 1; }, 2));
+  EXPECT_GT(glm::distance(reaparecio, j.jugador->transform().position()), 4) << "away from the player";
+  EXPECT_TRUE(j.c.until([&] { return plano(j.dos->transform().position(), reaparecio) > 1.5f; }, 15))
+      << "patrols again";
+  EXPECT_EQ(contar(Eventos::Atrapado), 0);
 }
 
 }  // namespace

@@ -16,10 +16,13 @@
 #include "engine/input/InputScript.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavPath.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/EN_Enemigo.h"
+#include "game/puzzles/BearTrapTevra.h"
+#include "game/puzzles/CrackingFloors.h"
 #include "tests/support/EngineFixture.h"
 
 class PilotoBodega {
@@ -206,8 +209,76 @@ class PilotoBodega {
     return glm::length(engine::Vec2(destino.x - p.x, destino.z - p.z)) < cerca + 0.3f;
   }
 
-  // Walks to `destino` along the navigation mesh's path (again from wherever he stands when a walk
-  // is cut short, by a catch say).
+  // What the floor holds that he keeps off: an armed trap, a creaking board that is on. Each is a
+  // circle on the floor plane that his capsule (0.5 m) stays out of, with half a metre to spare.
+  struct Peligro {
+    engine::Vec3 centro;
+    float radio;
+  };
+  std::vector<Peligro> peligros() {
+    constexpr float kHolgura = 0.5f + 0.5f;
+    std::vector<Peligro> hay;
+    auto añadir = [&](const engine::SceneObject& o) {
+      for (const engine::BoxCollider* caja : o.getComponentsInChildren<engine::BoxCollider>())
+        if (caja->isTrigger) {
+          const engine::Vec3 c = caja->transform().position() + caja->center;
+          hay.push_back({engine::Vec3(c.x, 0, c.z),
+                         0.5f * std::sqrt(caja->size.x * caja->size.x + caja->size.z * caja->size.z) + kHolgura});
+        }
+    };
+    for (const BearTrapTevra* t : world().findObjectsOfType<BearTrapTevra>())
+      if (t->dontUsed && !t->trapped) añadir(t->object());
+    for (const CrackingFloors* f : world().findObjectsOfType<CrackingFloors>()) añadir(f->object());
+    return hay;
+  }
+
+  // The path's corners with turns added around every hazard a leg would cross (a hazard he starts in
+  // or walks to is left alone: nothing keeps him off it).
+  std::vector<engine::Vec3> rodear(std::vector<engine::Vec3> esquinas) {
+    const std::vector<Peligro> hay = peligros();
+    auto dentro = [](const Peligro& h, engine::Vec3 p) {
+      return glm::length(engine::Vec2(p.x - h.centro.x, p.z - h.centro.z)) < h.radio;
+    };
+    // A straight walk on the mesh from `desde` to `punto`.
+    auto recto = [](engine::Vec3 desde, engine::Vec3 punto) {
+      engine::NavPath camino;
+      engine::NavMesh::calculatePath(desde, punto, engine::NavMesh::kAllAreas, camino);
+      return camino.status() == engine::NavPathStatus::Complete && camino.corners().size() == 2 &&
+             glm::length(engine::Vec2(camino.corners().back().x - punto.x, camino.corners().back().z - punto.z)) < 0.2f;
+    };
+    for (int vuelta = 0; vuelta < 12; ++vuelta) {
+      bool añadido = false;
+      for (std::size_t i = 1; i < esquinas.size() && !añadido; ++i) {
+        const engine::Vec3 a = esquinas[i - 1], b = esquinas[i];
+        for (const Peligro& h : hay) {
+          if (dentro(h, esquinas.front()) || dentro(h, esquinas.back())) continue;
+          if (distanciaASegmento(h.centro, a, b) >= h.radio) continue;
+          // A turn out from the hazard through the leg's nearest point, just past its edge; on the other
+          // side when the legs to and from it are not straight walks on the mesh.
+          const engine::Vec2 ab(b.x - a.x, b.z - a.z);
+          const float l = glm::dot(ab, ab);
+          const float t =
+              l > 0 ? std::clamp(glm::dot(engine::Vec2(h.centro.x - a.x, h.centro.z - a.z), ab) / l, 0.f, 1.f) : 0.f;
+          engine::Vec2 fuera = engine::Vec2(a.x, a.z) + ab * t - engine::Vec2(h.centro.x, h.centro.z);
+          if (glm::length(fuera) < 0.05f) fuera = engine::Vec2(-ab.y, ab.x);
+          fuera = glm::normalize(fuera) * (h.radio + 0.3f);
+          for (const float lado : {1.f, -1.f}) {
+            const engine::Vec3 giro(h.centro.x + lado * fuera.x, 0, h.centro.z + lado * fuera.y);
+            if (!recto(a, giro) || !recto(giro, b)) continue;
+            esquinas.insert(esquinas.begin() + static_cast<std::ptrdiff_t>(i), giro);
+            añadido = true;
+            break;
+          }
+          if (añadido) break;
+        }
+      }
+      if (!añadido) break;
+    }
+    return esquinas;
+  }
+
+  // Walks to `destino` along the navigation mesh's path, around the hazards (again from wherever he
+  // stands when a walk is cut short, by a catch say).
   bool irA(engine::Vec3 destino, float cerca = 0.4f) {
     for (int intento = 0; intento < 4; ++intento) {
       const engine::Vec3 p = jugador().transform().position();
@@ -215,11 +286,12 @@ class PilotoBodega {
       engine::NavMesh::calculatePath(engine::Vec3(p.x, 0, p.z), engine::Vec3(destino.x, 0, destino.z),
                                      engine::NavMesh::kAllAreas, camino);
       if (camino.corners().empty()) return false;
+      const std::vector<engine::Vec3> esquinas = rodear(camino.corners());
       bool bien = true;
       cortado_ = false;
-      for (std::size_t i = 1; i < camino.corners().size() && bien; ++i) {
-        const bool ultimo = i + 1 == camino.corners().size();
-        bien = caminar(camino.corners()[i], ultimo ? cerca : 0.5f, 20);
+      for (std::size_t i = 1; i < esquinas.size() && bien; ++i) {
+        const bool ultimo = i + 1 == esquinas.size();
+        bien = caminar(esquinas[i], ultimo ? cerca : 0.5f, 20);
       }
       if (bien) return true;
       if (cortado_ && !huyendo_) escapar(2);

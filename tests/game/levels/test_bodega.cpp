@@ -3,10 +3,14 @@
 // 4 books; its start reaches every place marked reachable. And the whole trip by scripted input: from
 // the building's cellar door down into the cellar, the books and pieces, the code read from the note
 // and typed on the phone's keypad (a wrong one first), the call and the visitor, the way out opening at
-// the counts, and the building again with the level flag set.
+// the counts, and the building again with the level flag set. And the floor's hazards: the pantry's
+// trap catches the player, who taps free on the hazards' button; the gallery's creaking board, on at the
+// harder difficulties, brings the cellar's enemy.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/app/StoredSettings.h"
@@ -15,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavPath.h"
@@ -27,6 +32,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/ES_Escenas.h"
+#include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/core/SaveDataPrefs.h"
 #include "game/core/SceneCellarManager.h"
@@ -36,12 +42,15 @@
 #include "game/interaction/IT_PuertaBase.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/interaction/OJ_Posicion.h"
+#include "game/player/JG_Jugador.h"
+#include "game/puzzles/BearTrapTevra.h"
 #include "game/puzzles/BookPizzaPuzzle.h"
 #include "game/puzzles/PieceCellarFinal.h"
 #include "game/puzzles/PuzzleBooksCellar.h"
 #include "game/puzzles/PuzzleDoorPieces.h"
 #include "game/puzzles/RandomObjectSpawn.h"
 #include "game/puzzles/Rannndddooomm.h"
+#include "tests/game/levels/PilotoBodega.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/scenetool/Level.h"
 
@@ -317,6 +326,129 @@ TEST(Bodega, TheWholeTripFromTheBuildingsCellarDoorAndBack) {
   ASSERT_NE(prefs, nullptr);
   EXPECT_EQ(prefs->on, 1) << "the building reads the level flag";
   EXPECT_EQ(veces(Eventos::EscenaCargada), 3);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Vec3;
+
+float plano(const Vec3& a, const Vec3& b) { return glm::distance(Vec3(a.x, 0, a.z), Vec3(b.x, 0, b.z)); }
+
+// The cellar at the easy level (as `--level 1` starts it), with the player put down at `p` facing
+// `yaw` and the enemy, when `enemigoEn` is given, moved there first.
+struct Peligros {
+  SceneRun c{"Bodega"};
+  engine::World& w = c.world();
+  EN_Enemigo* enemigo = nullptr;
+  engine::NavAgent* agente = nullptr;
+  JG_Jugador* jugador = nullptr;
+  explicit Peligros(std::optional<ES_EstadoJuego::Dificultad> dificultad = std::nullopt) {
+    engine::StoredSettings::setInt(ES_Claves::Nivel, 1);
+    if (dificultad) ES_EstadoJuego::estadoJuego->AsignarDificultad(*dificultad);
+    c.frames(2);
+    enemigo = w.findObjectOfType<EN_Enemigo>();
+    agente = enemigo->object().getComponent<engine::NavAgent>();
+    jugador = w.findObjectOfType<JG_Jugador>();
+  }
+  void ponerJugador(Vec3 p, float yaw) {
+    auto* cc = jugador->object().getComponent<engine::CharacterController>();
+    cc->setEnabled(false);
+    jugador->transform().setPosition({p.x, 1.08f, p.z});
+    jugador->transform().setEulerAngles({0, yaw, 0});
+    cc->setEnabled(true);
+  }
+  void andar(double segundos) {
+    const std::string guion = R"({"events": [{"t": 0.05, "key": "W", "down": true}, {"t": )" +
+                              std::to_string(segundos) + R"(, "key": "W", "down": false}]})";
+    engine::Input::playScript(engine::InputScript::fromText(guion), engine::Time::unscaledTime());
+  }
+};
+
+TEST(BodegaPeligros, ThePantryTrapCatchesThePlayerWhoTapsFreeOnTheHazardsButton) {
+  Peligros b;
+  // The enemy, which sees all round but its back, out of sight in the phone room: it hears the trap
+  // and comes, at the easy level's 0.3 m/s, but he is out before it is there.
+  ASSERT_TRUE(b.agente->warp({13, 0, 18}));
+  BearTrapTevra* trampa = b.w.findObjectOfType<BearTrapTevra>();
+  ASSERT_NE(trampa, nullptr);
+  const Vec3 aqui = trampa->transform().position();
+  EXPECT_LT(plano(aqui, b.w.find("Despensa/T1")->transform().position()), 0.01f);
+  b.ponerJugador(aqui - Vec3(0, 0, 2), 0);
+  b.andar(1.5);
+  ASSERT_TRUE(b.c.until([&] { return trampa->trapped; }, 3)) << "he walks into it";
+  EXPECT_TRUE(b.jugador->Bloqueado(MotivoBloqueo::Trampa));
+  EXPECT_EQ(veces(Eventos::TrampaCerrada), 1);
+  ASSERT_TRUE(b.enemigo->ObjetivoNoConstante.has_value()) << "the enemy hears the trap";
+  EXPECT_LT(plano(*b.enemigo->ObjetivoNoConstante, aqui), 0.5f);
+  EXPECT_EQ(b.enemigo->estadoActual, EN_Enemigo::EstadoEnemigo::Persecucion);
+  engine::SceneObject* boton = b.w.find("HUDPeligros/BotonLiberarse");
+  ASSERT_NE(boton, nullptr);
+  EXPECT_TRUE(boton->getComponent<engine::Button>()->enabled()) << "the cellar's HUD offers the button";
+  const float antes = b.agente->remainingDistance();
+  b.c.frames(30);  // he still stands where it caught him
+  EXPECT_TRUE(b.jugador->Bloqueado(MotivoBloqueo::Trampa));
+
+  PilotoBodega p(b.c);
+  int toques = 0;
+  for (; toques < 25 && veces(Eventos::TrampaEscapada) == 0; ++toques) {
+    const float queda = trampa->trapAmount;
+    p.tocar(*boton);
+    EXPECT_FLOAT_EQ(trampa->trapAmount, queda - trampa->randon) << "tap " << toques + 1;
+    p.frames(1);
+  }
+  ASSERT_EQ(veces(Eventos::TrampaEscapada), 1) << "tapped free";
+  EXPECT_EQ(toques, static_cast<int>(std::ceil(1 / trampa->randon - 1e-4f)));
+  EXPECT_FALSE(b.jugador->MovimientoBloqueado());
+  EXPECT_FALSE(boton->getComponent<engine::Button>()->enabled());
+  EXPECT_EQ(veces(Eventos::Atrapado), 0);
+  EXPECT_LT(b.agente->remainingDistance(), antes - 0.3f) << "the enemy comes";
+  b.c.frames(100);
+  EXPECT_EQ(b.w.findObjectOfType<BearTrapTevra>(), nullptr) << "the sprung trap is removed";
+}
+
+// The board is on at the harder difficulties only; on, a step on it creaks and half a second later the
+// cellar's enemy, in the pantry, heads for it.
+TEST(BodegaPeligros, TheGalleryBoardCreaksAtTheHarderDifficultiesAndBringsTheEnemy) {
+  using D = ES_EstadoJuego::Dificultad;
+  struct Caso {
+    D dificultad;
+    bool cruje;
+  };
+  for (const Caso caso : {Caso{D::Dificil, true}, Caso{D::Fantasma, true}, Caso{D::Normal, false}}) {
+    SCOPED_TRACE(static_cast<int>(caso.dificultad));
+    engine::Journal::clear();
+    Peligros b(caso.dificultad);
+    const engine::SceneObject* zona = b.w.find("Galeria/C1/ZonaCrujido");
+    ASSERT_NE(zona, nullptr);
+    const engine::Transform* t = zona->transform().find("Tabla");  // found inactive too
+    ASSERT_NE(t, nullptr);
+    const engine::SceneObject* tabla = &t->object();
+    EXPECT_EQ(tabla->activeSelf(), caso.cruje);
+    const Vec3 aqui = tabla->transform().position();
+    b.ponerJugador(aqui - Vec3(0, 0, 2.5f), 0);
+    b.andar(1.2);
+    const bool crujio = b.c.until([] { return veces(Eventos::Crujido) > 0; }, 2.5);
+    EXPECT_EQ(crujio, caso.cruje);
+    if (!caso.cruje) {
+      b.c.frames(60);
+      EXPECT_EQ(veces(Eventos::RuidoOido), 0);
+      EXPECT_FALSE(b.enemigo->ObjetivoNoConstante.has_value());
+      continue;
+    }
+    b.c.frames(20);
+    EXPECT_EQ(veces(Eventos::RuidoOido), 0) << "not before half a second";
+    ASSERT_TRUE(b.c.until([] { return veces(Eventos::RuidoOido) > 0; }, 0.3));
+    ASSERT_TRUE(b.enemigo->ObjetivoNoConstante.has_value());
+    EXPECT_LT(plano(*b.enemigo->ObjetivoNoConstante, aqui), 0.5f);
+    EXPECT_EQ(b.enemigo->estadoActual, EN_Enemigo::EstadoEnemigo::Persecucion);
+    // Round by the pantry's doorway, at the easy level's 0.3 m/s.
+    const float lejos = b.agente->remainingDistance();
+    b.c.frames(300);
+    EXPECT_LT(b.agente->remainingDistance(), lejos - 1) << "the enemy comes";
+    EXPECT_LT(plano(b.agente->destination(), aqui), 0.5f);
+  }
 }
 
 }  // namespace

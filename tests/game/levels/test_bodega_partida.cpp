@@ -1,7 +1,8 @@
 // The cellar played by input alone: the pilot walks the rooms, takes the books, the pieces and the
 // code note, reads the code, taps a wrong code and then the right one on the phone's keypad, waits for
 // the visitor, completes the lock and walks out; the building loads with the level flag set. What it
-// sent is the playthrough content/playthroughs/bodega.json, which replays to the same end.
+// sent is the playthrough content/playthroughs/bodega.json, which replays to the same end. He walks
+// round the pantry's trap and the gallery's creaking board.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,9 @@
 #include "game/core/SceneCellarManager.h"
 #include "game/player/FP_Input.h"
 #include "game/player/JG_Jugador.h"
+#include "game/puzzles/BearTrapTevra.h"
 #include "game/puzzles/BookPizzaPuzzle.h"
+#include "game/puzzles/CrackingFloors.h"
 #include "game/puzzles/PuzzleBooksCellar.h"
 #include "game/puzzles/PuzzleDoorPieces.h"
 #include "game/puzzles/Rannndddooomm.h"
@@ -42,6 +45,10 @@ TEST(BodegaPartida, ThePilotPlaysTheCellarByInputAlone) {
   p.refugios = {{3, 0, 3}, {3, 0, 10}, {-8, 0, 8}, {13, 0, 8}, {-7, 0, 19}, {0, 0, 17}, {5, 0, 19}, {13, 0, 19}};
   p.frames(250);  // the wall note reads the code after 4 s
   auto& w = c.world();
+  // The floor's hazards are live (a run started without the menu plays at Fantasma, where the board
+  // is on): he keeps off both.
+  ASSERT_EQ(w.findObjectsOfType<BearTrapTevra>().size(), 1u);
+  ASSERT_EQ(w.findObjectsOfType<CrackingFloors>().size(), 1u);
   auto* manager = w.findObjectOfType<SceneCellarManager>();
   const std::string codigo = w.findObjectOfType<BookPizzaPuzzle>()->Codigo();
   auto tomar = [&](engine::SceneObject& o, auto hecho) {
@@ -133,6 +140,8 @@ TEST(BodegaPartida, ThePilotPlaysTheCellarByInputAlone) {
       }();
   c.frames(120);
   EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::BanderaNivel), 1);
+  EXPECT_EQ(veces(Eventos::TrampaCerrada), 0) << "he walks round the trap";
+  EXPECT_EQ(veces(Eventos::Crujido), 0) << "and round the board";
 
   if (const char* grabar = std::getenv("ENCIERRO_GRABAR_PARTIDA")) {
     std::ofstream(engine::Assets::contentRoot() + "/" + kPartida) << p.guion();
@@ -150,6 +159,8 @@ TEST(BodegaPartida, TheKeptPlaythroughEndsWithTheCellarOpenAndTheBuildingLoaded)
   EXPECT_EQ(veces(Eventos::VisitaEnviada), 1);
   EXPECT_EQ(veces(Eventos::VisitanteSeVa), 1);
   EXPECT_EQ(veces(Eventos::CodigoConfirmado), 1);
+  EXPECT_EQ(veces(Eventos::TrampaCerrada), 0);
+  EXPECT_EQ(veces(Eventos::Crujido), 0);
 }
 
 }  // namespace

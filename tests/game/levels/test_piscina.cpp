@@ -1,8 +1,9 @@
 // The pool level from the menu's special level to the final escape screen and back to the menu, played
-// by scripted input: the grate and the vent, the lever, the crank, the four stones and the cover, the
-// key and the library's gate, the board and the book, the second exit door and the lock outside. The
-// timed apparition freezes the player on the way and an answer sends it away. The run is kept as an
-// input script, content/playthroughs/piscina.json, which a second test replays on its own.
+// by scripted input: the grate and the vent, the wires board, the bolted panel, the lever, the crank, the
+// four stones and the cover, the key and the library's gate, the climb onto the ledge, the board and the
+// book, the second exit door and the lock outside. The timed apparition freezes the player on the way
+// and an answer sends it away. The run is kept as an input script, content/playthroughs/piscina.json,
+// which a second test replays on its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,17 +11,22 @@
 #include <sstream>
 
 #include "engine/app/StoredSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Journal.h"
 #include "engine/input/InputScript.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 #include "game/core/ES_Escenas.h"
+#include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/FP_Controller.h"
 #include "game/player/JG_Jugador.h"
+#include "game/puzzles/BearTrapTevra.h"
 #include "game/puzzles/PZ_PueNesk.h"
 #include "tests/game/levels/Piloto.h"
 
@@ -67,10 +73,15 @@ class Recorrido {
   // Walks next to the item at `ruta`, looks at it and takes it.
   void tomar(const std::string& ruta, Vec3 desde) {
     p_.caminar(desde);
-    p_.mirar(pos(ruta));
     engine::SceneObject* item = &en(ruta);
-    p_.pulsar("F");
-    p_.hasta([&] { return llevado() && &llevado()->object() == item; }, 1, "take " + ruta);
+    auto enMano = [&] { return llevado() && &llevado()->object() == item; };
+    // A thin item seen from above can slip off the view ray while the look settles: press again.
+    for (int intento = 0; intento < 3 && !enMano(); ++intento) {
+      p_.mirar(pos(ruta));
+      p_.pulsar("F");
+      for (int i = 0; i < 30 && !enMano(); ++i) p_.frame();
+    }
+    if (!enMano()) ADD_FAILURE() << "could not take " << ruta;
   }
   // Stands at `desde`, looks at `ruta` (raised by `alto`) and uses it.
   void usar(const std::string& ruta, Vec3 desde, float alto = 0) {
@@ -96,6 +107,8 @@ class Recorrido {
     respondiendo_ = true;
     ++respuestas;
     p_.esperar(0.5);
+    const JG_Jugador* j = p_.jugador().getComponent<JG_Jugador>();
+    EXPECT_TRUE(j && j->MovimientoBloqueado()) << "the apparition holds the player while it waits";
     p_.pulsar("Escape");
     p_.clic(*p_.world().find("Aparicion/Respuestas/Respuesta 1"));
     p_.esperar(0.1);
@@ -110,15 +123,6 @@ class Recorrido {
   bool respondiendo_ = false;
 };
 
-// The enemy patrols the pool level at every level and would catch the walking pilot, who neither hides nor
-// goes back for what a catch makes him drop: these runs show the level's chain, the enemy runs show its
-// hunting, so the enemy is switched off as the level starts.
-void apagarEnemigo(engine::World& mundo) {
-  EN_Enemigo* enemigo = mundo.findObjectOfType<EN_Enemigo>();
-  ASSERT_NE(enemigo, nullptr);
-  enemigo->object().setActive(false);
-}
-
 // The whole run; `p` records it.
 void jugar(Piloto& p) {
   Recorrido r(p);
@@ -128,8 +132,16 @@ void jugar(Piloto& p) {
   p.clic(*p.world().find("Canvas Menu/Panel Niveles/Boton Nivel Especial"));
   ASSERT_TRUE(p.hasta([&] { return p.world().activeSceneName() == ES_Escenas::Piscina; }, 2, "load the pool"));
   EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::Nivel), 20);
-  apagarEnemigo(p.world());
+  // A fresh profile plays at Fantasma: the level's enemy is about, and leaves the player alone.
+  ASSERT_NE(ES_EstadoJuego::estadoJuego.get(), nullptr);
+  EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), ES_EstadoJuego::Dificultad::Fantasma);
   p.esperar(0.3);
+  // The doors the wires and the lever open are shut to the enemy too: its paths go around them.
+  for (const char* cerrada : {"SalaMaquinas/PuertaPiscina/Puerta", "SalaMaquinas/PuertaPasillo/Puerta"}) {
+    const engine::NavObstacle* o = r.en(cerrada).getComponent<engine::NavObstacle>();
+    ASSERT_NE(o, nullptr) << cerrada;
+    EXPECT_TRUE(o->enabled()) << cerrada;
+  }
   PZ_PueNesk* puerta = PZ_PueNesk::puerta_Final.get();
   ASSERT_NE(puerta, nullptr);
   EXPECT_FALSE(puerta->VisibleParaMano);
@@ -148,13 +160,50 @@ void jugar(Piloto& p) {
   EXPECT_GT(p.jugador().transform().position().x, 20.5f) << "in the machine room";
   EXPECT_EQ(cuenta(Eventos::ConductoCruzado), 1);
 
-  // The lever control opens the corridor; the first crank works the winch at the exit (1 of 2).
+  // The four wires, one at a time, from the bench and the floor into the board: the lights come back,
+  // the pool hall's door opens and the ledge's handholds hold.
+  const Vec3 cuadro{28.6f, 0, 3};
+  for (int i = 1; i <= 4; ++i) {
+    const std::string cable = "SalaMaquinas/W" + std::to_string(i) + "/Cable " + std::to_string(i);
+    const Vec3 c = r.pos(cable);
+    if (i == 4) {
+      ASSERT_TRUE(p.ruta({{26.5f, 0, 4}, {26.5f, 0, 8}}));
+    }
+    r.tomar(cable, i == 4 ? Vec3{c.x, 0, c.z - 1.3f} : Vec3{c.x, 0, c.z + 1.3f});
+    if (i == 4) {
+      ASSERT_TRUE(p.ruta({{26.5f, 0, 8}, {26.5f, 0, 4}}));
+    }
+    r.usar("SalaMaquinas/CuadroCables/Tablero", cuadro);
+    p.esperar(0.2);
+  }
+  EXPECT_EQ(cuenta(Eventos::CableConectado), 4);
+  EXPECT_TRUE(r.en("SalaMaquinas/Sala de maquinas").transform().find("Bombilla de maquinas")->object().activeSelf())
+      << "the lights are back";
+
+  // The bolt tool takes out the four bolts of the panel in front of the first crank; the panel slides away.
+  const Vec3 destornillador = r.pos("SalaMaquinas/Destornillador/Destornillador");
+  r.tomar("SalaMaquinas/Destornillador/Destornillador", {destornillador.x, 0, destornillador.z + 1.3f});
+  ASSERT_TRUE(p.ruta({{26.5f, 0, 4}, {27.3f, 0, 9}}));
+  for (int i = 1; i <= 4; ++i) {
+    r.usar("SalaMaquinas/TrampillaPernos/Perno " + std::to_string(i), {27.3f, 0, 9});
+    p.esperar(0.2);
+  }
+  EXPECT_EQ(cuenta(Eventos::PernosCompletos), 1);
+  EXPECT_TRUE(r.en("SalaMaquinas/TrampillaPernos/Sonido de la tapa").getComponent<engine::AudioSource>()->isPlaying())
+      << "the loose panel clanks";
+  r.usar("SalaMaquinas/TrampillaPernos/Tapa", {27.3f, 0, 9});
+  p.esperar(1.7);
+  EXPECT_GT(std::abs(r.pos("SalaMaquinas/TrampillaPernos/Tapa").z - 9), 1) << "the panel slid aside";
+
+  // The lever control opens the corridor (the tool drops by the swap); the first crank works the winch
+  // at the exit (1 of 2).
   const Vec3 palanca = r.pos("SalaMaquinas/Palanca/Palanca");
+  ASSERT_TRUE(p.ruta({{26.5f, 0, 4}}));
   r.tomar("SalaMaquinas/Palanca/Palanca", {palanca.x, 0, palanca.z + 1.4f});
   r.usar("SalaMaquinas/MandoPalanca/Mando", {23.4f, 0, 10.6f});
   p.esperar(1.5);
   const Vec3 manivela = r.pos("SalaMaquinas/Manivela1/Manivela 1");
-  r.tomar("SalaMaquinas/Manivela1/Manivela 1", {manivela.x - 1.3f, 0, manivela.z});
+  r.tomar("SalaMaquinas/Manivela1/Manivela 1", {manivela.x - 1.8f, 0, manivela.z});
   ASSERT_TRUE(p.ruta({{22, 0, 10.8f}, {22, 0, 13.5f}, {22, 0, 31.8f}, {18.5f, 0, 32}}));
   r.usar("Salida/ManivelaSalida/Cabrestante", {18.2f, 0, 36});
   EXPECT_EQ(puerta->puzles_Desbloqueados, 1);
@@ -162,10 +211,7 @@ void jugar(Piloto& p) {
   EXPECT_EQ(puerta->puzles_Desbloqueados, 1) << "a second use of the done winch counts nothing";
 
   // Back through the machine room into the pool hall.
-  ASSERT_TRUE(p.ruta({{22, 0, 31.8f}, {22, 0, 11}, {21.4f, 0, 10}}));
-  r.usar("SalaMaquinas/PuertaPiscina/Puerta", {21.4f, 0, 10}, 1.1f);
-  p.esperar(1.5);
-  ASSERT_TRUE(p.ruta({{18.5f, 0, 10}}));
+  ASSERT_TRUE(p.ruta({{22, 0, 31.8f}, {22, 0, 11}, {21.4f, 0, 10}, {18.5f, 0, 10}}));
 
   // The four stones, each pressed and kept in view until it is done.
   for (int i = 4; i >= 1; --i) {
@@ -203,9 +249,16 @@ void jugar(Piloto& p) {
   const Vec3 p4 = r.pos("Biblioteca/P4/Pieza 4"), p3 = r.pos("Biblioteca/P3/Pieza 3");
   llevarPieza("Biblioteca/P4/Pieza 4", {{0, 0, 31.5f}}, {p4.x - 1.6f, 0, p4.z}, {});
   llevarPieza("Biblioteca/P3/Pieza 3", {{-5, 0, 34}}, {p3.x + 1.6f, 0, p3.z}, {{-5, 0, 34}});
-  const Vec3 p1 = r.pos("Piscina/P1/Pieza 1");
-  llevarPieza("Piscina/P1/Pieza 1", {{0, 0, 31.5f}, {0, 0, 28.5f}}, {p1.x + 1.5f, 0, p1.z + 0.6f},
-              {{0, 0, 28.5f}, {0, 0, 31.5f}});
+  // The first piece lies on the ledge: the handholds put the player up there, and he steps down.
+  ASSERT_TRUE(p.ruta({{0, 0, 31.5f}, {0, 0, 28.5f}, {-7, 0, 26}}));
+  r.usar("Piscina/Trepar/Asideros", {-7.3f, 0, 20});
+  p.esperar(0.6);
+  EXPECT_GT(p.jugador().transform().position().y, 2) << "on the ledge";
+  const Vec3 arriba = p.jugador().transform().position();
+  r.tomar("Piscina/P1/Pieza 1", {arriba.x, 0, arriba.z});
+  ASSERT_TRUE(p.ruta({{-7, 0, 20}, {-7, 0, 26}, {0, 0, 28.5f}, {0, 0, 31.5f}}));
+  r.usar("Biblioteca/Tablero/Cuadro", tablero);
+  p.esperar(0.6);
   const Vec3 p2 = r.pos("Piscina/P2/Pieza 2");
   llevarPieza("Piscina/P2/Pieza 2", {{0, 0, 31.5f}, {0, 0, 28.5f}, {15.5f, 0, 28.5f}, {15.5f, 0, 14}},
               {p2.x - 1.55f, 0, p2.z + 0.3f}, {{15.5f, 0, 14}, {15.5f, 0, 28.5f}, {0, 0, 28.5f}, {0, 0, 31.5f}});
@@ -237,6 +290,9 @@ void jugar(Piloto& p) {
   ASSERT_TRUE(p.ruta({{15, 0, 41.5f}}));
   r.usar("Salida/Cerradura/Candado", {15, 0, 44.4f});
   ASSERT_TRUE(p.hasta([&] { return cuenta(Eventos::PantallaEscapeFinal) == 1; }, 3, "the final escape screen"));
+  // The enemy was about the whole time, and on this difficulty it never caught the player.
+  EXPECT_GT(cuenta(Eventos::EstadoEnemigo), 0);
+  EXPECT_EQ(cuenta(Eventos::Atrapado), 0);
 
   // Its button goes back to the menu.
   p.pulsar("Escape");
@@ -271,11 +327,99 @@ TEST(Piscina, TheKeptScriptPlaysTheLevelThrough) {
   engine::Input::playScript(guion);
   const double fin = guion.events().back().time + 3;
   ASSERT_TRUE(run.until([&] { return run.world().activeSceneName() == ES_Escenas::Piscina; }, fin));
-  apagarEnemigo(run.world());
   run.until(fin);
   EXPECT_EQ(cuenta(Eventos::PantallaEscapeFinal), 1);
   EXPECT_EQ(cuenta(Eventos::PuertaNeskAbierta), 1);
   EXPECT_EQ(run.world().activeSceneName(), ES_Escenas::Menu);
+}
+
+// On a difficulty that hunts, the enemy that sees the player in the pool hall catches him; he comes back
+// in the machine room with a life gone and what he had solved kept, and the level goes on.
+TEST(Piscina, ACatchOnAHuntingDifficultyRevivesThePlayerWithHisProgress) {
+  SceneRun run(ES_Escenas::Piscina);
+  engine::StoredSettings::setInt(ES_Claves::Nivel, 20);
+  ASSERT_NE(ES_EstadoJuego::estadoJuego.get(), nullptr);
+  ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);
+  run.frames(90);
+  PZ_PueNesk* puerta = PZ_PueNesk::puerta_Final.get();
+  ASSERT_NE(puerta, nullptr);
+  puerta->Nuevo_Puzle_Desbloqueado();
+  JG_Jugador* jugador = run.world().findObjectOfType<JG_Jugador>();
+  EN_Enemigo* enemigo = run.world().findObjectOfType<EN_Enemigo>();
+  ASSERT_NE(jugador, nullptr);
+  ASSERT_NE(enemigo, nullptr);
+  // In the open on the west rim, in front of the enemy's start.
+  auto* cc = jugador->object().getComponent<engine::CharacterController>();
+  cc->setEnabled(false);
+  jugador->transform().setPosition({-7, 1.08f, 16});
+  cc->setEnabled(true);
+  ASSERT_TRUE(run.until([] { return cuenta(Eventos::Atrapado) > 0; }, 30)) << diario();
+  ASSERT_TRUE(run.until([] { return cuenta(Eventos::Revivido) > 0; }, 10)) << diario();
+  run.frames(30);
+  const Vec3 aqui = jugador->transform().position();
+  EXPECT_GT(aqui.x, 20) << "back in the machine room";
+  EXPECT_LT(aqui.z, 12);
+  EXPECT_EQ(puerta->puzles_Desbloqueados, 1);
+  EXPECT_EQ(run.world().activeSceneName(), ES_Escenas::Piscina);
+  EXPECT_TRUE(run.until([&] { return !jugador->MovimientoBloqueado(); }, 10)) << "he can move again" << diario();
+}
+
+// No level table applies at this level, so the level's opening hook applies the difficulty table: the
+// enemy moves at the chosen difficulty's speeds, and on Fantasma it leaves the player alone.
+TEST(Piscina, TheDifficultyTableAppliesToTheEnemyAtTheSpecialLevel) {
+  using D = ES_EstadoJuego::Dificultad;
+  struct Caso {
+    D dificultad;
+    float patrulla;
+    bool dejaAlJugador;
+  };
+  for (const Caso& c : {Caso{D::Fantasma, 1, true}, Caso{D::Facil, 0.2f, false}, Caso{D::Extremo, 1, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.dificultad));
+    SceneRun run(ES_Escenas::Piscina);
+    engine::StoredSettings::setInt(ES_Claves::Nivel, 20);
+    ASSERT_NE(ES_EstadoJuego::estadoJuego.get(), nullptr);
+    ES_EstadoJuego::estadoJuego->AsignarDificultad(c.dificultad);
+    run.frames(90);  // past the level set-up's second
+    EN_Enemigo* enemigo = run.world().findObjectOfType<EN_Enemigo>();
+    ASSERT_NE(enemigo, nullptr);
+    EXPECT_FLOAT_EQ(enemigo->velocidad_Patrulla, c.patrulla);
+    ASSERT_NE(enemigo->vision.get(), nullptr);
+    EXPECT_EQ(enemigo->vision.get()->IgnorandoJugador(), c.dejaAlJugador);
+    JG_Jugador* jugador = run.world().findObjectOfType<JG_Jugador>();
+    ASSERT_NE(jugador, nullptr);
+    EXPECT_EQ(jugador->Escondido, c.dejaAlJugador);
+    ASSERT_NE(jugador->navMeshObstacle.get(), nullptr);
+    EXPECT_EQ(jugador->navMeshObstacle.get()->enabled(), c.dejaAlJugador);
+  }
+}
+
+// The pool hall's bear trap, by the west wall off the way the level is played: a player who walks into it is held, and
+// the hunting enemy hears it close.
+TEST(Piscina, ThePoolHallTrapHoldsThePlayerAndCallsTheEnemy) {
+  SceneRun run(ES_Escenas::Piscina);
+  engine::StoredSettings::setInt(ES_Claves::Nivel, 20);
+  ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);
+  run.frames(90);
+  BearTrapTevra* trampa = run.world().findObjectOfType<BearTrapTevra>();
+  ASSERT_NE(trampa, nullptr);
+  const Vec3 aqui = trampa->transform().position();
+  JG_Jugador& jugador = *run.world().findObjectOfType<JG_Jugador>();
+  auto* cc = jugador.object().getComponent<engine::CharacterController>();
+  cc->setEnabled(false);
+  jugador.transform().setPosition({aqui.x, 1.08f, aqui.z - 2});
+  jugador.transform().setEulerAngles({0, 0, 0});
+  cc->setEnabled(true);
+  engine::Input::playScript(
+      engine::InputScript::fromText(
+          R"({"events": [{"t": 0.05, "key": "W", "down": true}, {"t": 1.5, "key": "W", "down": false}]})"),
+      engine::Time::unscaledTime());
+  ASSERT_TRUE(run.until([&] { return trampa->trapped; }, 3)) << "he walks into it";
+  EXPECT_TRUE(jugador.Bloqueado(MotivoBloqueo::Trampa));
+  const EN_Enemigo& enemigo = *run.world().findObjectOfType<EN_Enemigo>();
+  ASSERT_TRUE(enemigo.ObjetivoNoConstante.has_value()) << "the enemy hears the trap";
+  EXPECT_LT(glm::length(Vec3(enemigo.ObjetivoNoConstante->x - aqui.x, 0, enemigo.ObjetivoNoConstante->z - aqui.z)),
+            0.5f);
+  EXPECT_NE(run.world().find("HUDPeligros/BotonLiberarse"), nullptr) << "the button that frees him";
 }
 
 }  // namespace

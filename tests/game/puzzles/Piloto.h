@@ -170,9 +170,9 @@ class Piloto {
     dedo(abajo ? "down" : "up", kDedoBoton, centro(*b));
   }
   // A finger on the look pad, moved by (dx, dy) pixels this frame; lifted and put back when it nears
-  // the pad's edge.
+  // the pad's edge. It goes down where no button lies (a lit button there would take the touch).
   void arrastrarMirada(float dx, float dy) {
-    const engine::Vec2 origen(980, 470);
+    const engine::Vec2 origen(600, 470);
     if (!dedoMirada_ || glm::length(posMirada_ - origen) > 220) {
       if (dedoMirada_) {
         dedo("up", kDedoMirada, posMirada_);
@@ -337,5 +337,6 @@ class Piloto {
   engine::Vec2 posMirada_{0};
 
  public:
-  bool enTactil() const { return tactil_; }
+  // Whether the touch controls stand in for the keys.
+  bool conTactil() const { return tactil_; }
 };

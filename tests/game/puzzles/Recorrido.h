@@ -2,19 +2,28 @@
 // The building as a pilot walks it (rooms, the doors between them) and the chains it plays by input
 // only; shared by the scripted runs of single chains and of whole games.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Image.h"
+#include "game/core/ES_Tags.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
 #include "game/enemies/EN_Vision.h"
 #include "game/enemies/GauntherGhost.h"
+#include "game/interaction/DR_Llave.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Puerta.h"
 #include "game/interaction/IT_PuertaBase.h"
 #include "game/interaction/IT_Recogible.h"
+#include "game/puzzles/BearTrapTevra.h"
+#include "game/puzzles/DR_Dron.h"
+#include "game/puzzles/DR_Iman.h"
+#include "game/puzzles/Dorvan.h"
 #include "game/puzzles/PZ_1_BotonDiamante.h"
 #include "game/puzzles/PZ_1_CajaFuerte.h"
 #include "game/puzzles/PZ_1_Celular.h"
@@ -36,6 +45,9 @@
 #include "game/puzzles/PZ_4_Ouija.h"
 #include "game/puzzles/PZ_4_Puerta.h"
 #include "game/puzzles/PZ_4_TrozoOuija.h"
+#include "game/puzzles/PZ_5_Arma.h"
+#include "game/puzzles/PZ_5_CajaArma.h"
+#include "game/puzzles/PZ_5_Puerta.h"
 #include "game/puzzles/PZ_Bateria.h"
 #include "game/puzzles/PZ_Palanca.h"
 #include "game/puzzles/PZ_Puerta_Final.h"
@@ -244,7 +256,7 @@ class RecorridoTest : public JuegoPuzlesTest {
   // The cross shown to the mirror in view: the hand key, or on touch the cross button that takes the
   // hand button's place while the cross is carried.
   void presentarCruz() {
-    if (!piloto().enTactil()) {
+    if (!piloto().conTactil()) {
       piloto().pulsar("F");
       return;
     }
@@ -425,10 +437,304 @@ class RecorridoTest : public JuegoPuzlesTest {
     return piloto().hasta([&] { return componente<IT_Puerta>("SalaPrincipal/D3/Puerta del pasillo")._abierta; }, 3);
   }
   // ---- puzzle 5 (the drone and the storeroom key, the gun case, the shotgun and its ammunition, the chain)
+
+  // Puzzle 5 from wherever the player and its pieces are: the storeroom key fetched with the drone, the
+  // gun case opened with it, the shotgun taken and loaded from the nearest ammunition box, and the
+  // padlocked door's chain shot. All of it is in the basement, where the enemy may drop bear traps: every
+  // walk there goes round them.
   bool jugarPuzle5() {
-    fallo_ = "puzzle 5 is not played by the pilot yet";
+    PZ_5_Puerta& candado = componente<PZ_5_Puerta>("PuertaFinal/Puzle5/Puerta del candado");
+    if (candado.Destruida()) return true;
+    if (!armarse()) return false;  // it names its own step
+    // In front of the padlock, aimed at the chain.
+    const engine::SceneObject* cadena = objeto("PuertaFinal/Puzle5/Puerta del candado/Cadena");
+    PASO(cadena);
+    const engine::Vec3 c = cadena->transform().position();
+    PASO(irEnSotano({c.x, -3.5f, c.z - 1.5f}, 0.3f));
+    PASO(piloto().hasta(
+        [&] {
+          const engine::Vec3 o = piloto().camara().position();
+          const float horizontal = glm::length(engine::Vec2(c.x - o.x, c.z - o.z));
+          return piloto().girarHacia(Piloto::guinadaHacia(o, c), glm::degrees(std::atan2(c.y - o.y, horizontal)), 0.3f);
+        },
+        4));
+    pulsarPuzle5("Space");
+    PASO(piloto().hasta([&] { return candado.Destruida(); }, 1));
+    return true;
+  }
+  // The shotgun in the hand and loaded: the storeroom key, the gun case, the nearest ammunition box.
+  bool armarse() {
+    PZ_5_CajaArma& caja = componente<PZ_5_CajaArma>("PuertaFinal/Puzle5/Caja del arma/Bisagra/Tapa");
+    PZ_5_Arma& arma = *world().findObjectOfType<PZ_5_Arma>(true);
+    if (llevado() != &arma) {
+      if (!caja.Abierta()) {
+        if (!traerLlaveTrastero()) return false;  // it names its own step
+        PASO(irEnSotano({-0.5f, -3.5f, 28}, 0.3f));
+        PASO(piloto().mirar(caja));
+        piloto().pulsar("F");
+        PASO(piloto().hasta([&] { return caja.Abierta(); }, 1));
+        piloto().esperar(5.1);  // the lid turns
+      }
+      PASO(tomarEnSotano(arma));
+    }
+    if (!arma.Cargada) {
+      Dorvan* municion = municionMasCercana();
+      PASO(municion);
+      // On the floor: from further off than an item is taken, or he could not look down at it.
+      PASO(acercarseEnSotano(municion->transform().position(), 1.6f));
+      PASO(piloto().mirar(*municion));
+      piloto().pulsar("F");
+      PASO(piloto().hasta([&] { return arma.Cargada; }, 1));
+    }
+    return true;
+  }
+  // With the shotgun loaded, after the first enemy (through the doors, round the traps) until one of its
+  // bones is in the line of fire, then the shot.
+  bool derribarEnemigo(double plazo = 60) {
+    PZ_5_Arma& arma = *world().findObjectOfType<PZ_5_Arma>(true);
+    PASO(llevado() == &arma && arma.Cargada);
+    EN_Enemigo& enemigo = *world().findObjectOfType<EN_Enemigo>();
+    const engine::Transform* torso = enemigo.transform().find("Cuerpo/Torso");
+    PASO(torso);
+    const int mascara =
+        engine::Layers::mask({ES_Tags::Estatico.c_str(), ES_Tags::Estatico_F.c_str(), ES_Tags::Interactivo.c_str(),
+                              ES_Tags::Interactivo_C.c_str(), ES_Tags::Hueso.c_str()});
+    // What the shot would meet along `direccion` from the eyes.
+    const auto aHueso = [&](engine::Vec3 direccion) {
+      engine::RaycastHit golpe;
+      return engine::Physics::raycast(piloto().camara().position(), direccion, golpe, 100, mascara,
+                                      engine::QueryTriggers::Ignore) &&
+             golpe.collider->object().compareTag(ES_Tags::Hueso);
+    };
+    const double fin = piloto().ahora() + plazo;
+    while (piloto().ahora() < fin) {
+      const engine::Vec3 o = piloto().camara().position();
+      const engine::Vec3 t = torso->position();
+      if (zona(enemigo.transform().position()) != zona(piloto().pies())) {
+        if (!irAZona(enemigo.transform().position(), 5)) return false;
+        continue;
+      }
+      if (glm::length(t - o) > 7 || !aHueso(glm::normalize(t - o))) {
+        irRodeandoTrampas(enemigo.transform().position(), 4, 0.5);  // half a second closer
+        continue;
+      }
+      const float horizontal = glm::length(engine::Vec2(t.x - o.x, t.z - o.z));
+      piloto().girarHacia(Piloto::guinadaHacia(o, t), glm::degrees(std::atan2(t.y - o.y, horizontal)), 0.5f);
+      piloto().frame();
+      if (aHueso(piloto().camara().forward())) {
+        pulsarPuzle5("Space");
+        PASO(!arma.Cargada);
+        return true;
+      }
+    }
+    fallo_ = "the first enemy never came into the line of fire";
     return false;
   }
+  // The storeroom key into the hand: behind the welded gate it is fetched with the drone (set down in
+  // front of the gate, driven under it until the magnet catches the key, backed out again) and taken off
+  // the drone; anywhere else it is simply picked up.
+  bool traerLlaveTrastero() {
+    DR_Llave* llave = nullptr;
+    for (DR_Llave* l : world().findObjectsOfType<DR_Llave>(true))
+      if (l->object().name() == "Llave del trastero") llave = l;
+    PASO(llave);
+    if (llevado() == llave) return true;
+    DR_Dron& dron = *world().findObjectOfType<DR_Dron>(true);  // once set down it is out of its root
+    DR_Iman& iman = *dron.iman;
+    if (!iman.llaveEnIman && !iman.llave) {  // off the magnet already
+      PASO(tomarEnSotano(*llave));
+      return true;
+    }
+    if (!iman.llaveEnIman) {
+      if (!lanzarDron(dron)) return false;
+      PASO(conducir(
+          dron, llave->transform().position(), false, [&] { return iman.llaveEnIman; }, 15));
+      // Backed out until the whole drone is clear of the gate: left behind it, it would be out of reach.
+      PASO(conducir(
+          dron, kLanzamientoDron, true, [&] { return dron.transform().position().x > kSalidaReja; }, 15));
+      piloto().esperar(1);  // it coasts to a stop
+      pulsarPuzle5("Z");
+      PASO(!dron.Usando());
+    }
+    PASO(tomarEnSotano(dron));  // the hand on the drone takes the key off its magnet
+    PASO(llevado() == llave);
+    return true;
+  }
+  // The drone on the basement floor in front of the welded gate, heading for it, and driven.
+  bool lanzarDron(DR_Dron& dron) {
+    if (dron.Usando()) return true;
+    const auto listo = [&] {
+      const engine::Vec3 p = dron.transform().position();
+      return llevado() != &dron &&
+             glm::length(engine::Vec2(p.x - kLanzamientoDron.x, p.z - kLanzamientoDron.z)) < 0.8f &&
+             std::abs(Piloto::normalizar(dron.transform().eulerAngles().y + 90)) < 30;
+    };
+    if (!listo()) {
+      PASO(tomarEnSotano(dron));
+      // Where he stands it is set down, a little ahead of him, heading the way he faces (west).
+      PASO(irEnSotano(kLanzamientoDron + engine::Vec3(0.4f, 0, 0), 0.2f));
+      PASO(piloto().hasta([&] { return piloto().girarHacia(-90, -25, 1); }, 3));
+      pulsarPuzle5("G");
+      PASO(piloto().hasta([&] { return llevado() == nullptr; }, 1));
+      piloto().esperar(0.3);
+      PASO(listo());
+    }
+    // A step back, so that the drone on the floor is in view, and its own button.
+    PASO(piloto().apartarseDe(dron.transform().position(), 1.1f));
+    PASO(piloto().mirar(dron));
+    pulsarPuzle5("R");
+    PASO(dron.Usando());
+    return true;
+  }
+  // Drives the drone toward `meta` (forward, or backing with its tail toward it) until `llegado`, with
+  // the turn held while its heading is more than two degrees off; the drive is let go at the end.
+  template <class F>
+  bool conducir(DR_Dron& dron, engine::Vec3 meta, bool atras, F llegado, double plazo) {
+    const std::string avance = atras ? "K" : "I";
+    mantenerPuzle5(avance, true);
+    std::string giro;  // the turn held
+    bool ok = false;
+    const double fin = piloto().ahora() + plazo;
+    while (piloto().ahora() < fin) {
+      if (llegado()) {
+        ok = true;
+        break;
+      }
+      const engine::Vec3 p = dron.transform().position();
+      const float rumbo = atras ? Piloto::guinadaHacia(meta, p) : Piloto::guinadaHacia(p, meta);
+      // Backing up, each turn turns the other way.
+      const float error = Piloto::normalizar(rumbo - dron.transform().eulerAngles().y) * (atras ? -1.0f : 1.0f);
+      const std::string quiero = error > 2 ? "L" : error < -2 ? "J" : "";
+      if (quiero != giro) {
+        if (!giro.empty()) {
+          mantenerPuzle5(giro, false);
+          piloto().frame();
+        }
+        if (!quiero.empty()) mantenerPuzle5(quiero, true);
+        giro = quiero;
+      }
+      piloto().frame();
+    }
+    if (!giro.empty()) mantenerPuzle5(giro, false);
+    mantenerPuzle5(avance, false);
+    piloto().frame();
+    return ok;
+  }
+  // Into the basement by the stair if he is elsewhere. Walks there (and after the enemy) go round any
+  // bear trap lying within a metre of the walk's path, by a point 1.4 m to the side of the trap on the side
+  // that is walkable.
+  bool bajarAlSotano() {
+    const engine::Vec3 pieEscalera = pasos()[5].ladoB;
+    return zona(piloto().pies()) == zona(pieEscalera) || irAZona(pieEscalera);
+  }
+  bool irEnSotano(engine::Vec3 destino, float llegada) {
+    return bajarAlSotano() && irRodeandoTrampas(destino, llegada);
+  }
+  bool irRodeandoTrampas(engine::Vec3 destino, float llegada, double plazo = 40) {
+    for (int desvios = 0; desvios < 4; ++desvios) {
+      engine::Vec3 desde = piloto().pies();
+      engine::NavMeshHit suelo;
+      if (engine::NavMesh::samplePosition(desde, 2.5f, -1, suelo)) desde = suelo.position;
+      engine::NavPath ruta;
+      engine::NavMesh::calculatePath(desde, destino, -1, ruta);
+      std::optional<engine::Vec3> desvio;
+      const std::vector<engine::Vec3>& esquinas = ruta.corners();
+      for (std::size_t i = 0; i + 1 < esquinas.size() && !desvio; ++i)
+        for (const BearTrapTevra* trampa : world().findObjectsOfType<BearTrapTevra>()) {
+          const engine::Vec3 q = trampa->transform().position();
+          const engine::Vec2 a(esquinas[i].x, esquinas[i].z), b(esquinas[i + 1].x, esquinas[i + 1].z), t(q.x, q.z);
+          const engine::Vec2 ab = b - a;
+          const float largo2 = glm::dot(ab, ab);
+          if (largo2 < 1e-4f) continue;
+          const engine::Vec2 cerca = a + ab * std::clamp(glm::dot(t - a, ab) / largo2, 0.0f, 1.0f);
+          if (glm::length(cerca - t) > 1.0f) continue;
+          const engine::Vec2 lado = glm::normalize(engine::Vec2(-ab.y, ab.x));
+          for (const float signo : {1.0f, -1.0f}) {
+            const engine::Vec2 w = t + lado * (1.4f * signo);
+            engine::NavMeshHit h;
+            if (engine::NavMesh::samplePosition({w.x, destino.y, w.y}, 0.3f, -1, h)) {
+              desvio = h.position;
+              break;
+            }
+          }
+          if (desvio) break;
+        }
+      if (!desvio) break;
+      if (!piloto().irA(*desvio, std::min(plazo, 20.0), 0.4f)) return false;
+    }
+    return piloto().irA(destino, plazo, llegada);
+  }
+  // Walks up to `punto` in the basement until about `distancia` from it, and waits for his walk to settle
+  // (he coasts on a little after letting go).
+  bool acercarseEnSotano(engine::Vec3 punto, float distancia) {
+    if (!irEnSotano(punto, distancia + 0.2f)) return false;
+    piloto().esperar(0.5);
+    if (!piloto().apartarseDe(punto, distancia)) return false;
+    piloto().esperar(0.5);
+    return true;
+  }
+  // Takes an item lying in the basement (or the key off the drone's magnet, by the hand on the drone).
+  bool tomarEnSotano(IT_Recogible& item) {
+    if (llevado() == &item) return true;
+    if (!acercarseEnSotano(item.transform().position(), 1.2f)) return false;
+    if (!piloto().mirar(item)) return false;
+    piloto().pulsar("F");
+    return llevado() != nullptr;
+  }
+  // The box the pilot can walk to that is nearest to him.
+  Dorvan* municionMasCercana() {
+    Dorvan* mejor = nullptr;
+    float distancia = 1e9f;
+    for (Dorvan* m : world().findObjectsOfType<Dorvan>()) {
+      const engine::Vec3 en = m->transform().position();
+      const float d = glm::length(en - piloto().pies());
+      if (zona(en) >= 0 && d < distancia) {
+        mejor = m;
+        distancia = d;
+      }
+    }
+    return mejor;
+  }
+  // The buttons of puzzle 5 that stand for keys: the drive set, the drone's own button, the drop and the
+  // shot.
+  engine::SceneObject* botonPuzle5(const std::string& tecla) {
+    static const std::vector<std::pair<std::string, std::string>> botones = {
+        {"I", "Barra/BotonAcelerar"},     {"K", "Barra/BotonFrenar"},      {"J", "Barra/BotonMoverIzquierda"},
+        {"L", "Barra/BotonMoverDerecha"}, {"Z", "Barra/BotonSalir"},       {"R", "Barra/BotonManejar"},
+        {"G", "Barra/BotonSoltar"},       {"Space", "Barra/BotonDisparar"}};
+    for (const auto& [t, ruta] : botones)
+      if (t == tecla) return piloto().hud(ruta);
+    return nullptr;
+  }
+  // A press of `tecla`, or with touch a tap on its button once it is lit.
+  void pulsarPuzle5(const std::string& tecla) {
+    if (!piloto().conTactil()) {
+      piloto().pulsar(tecla);
+      return;
+    }
+    engine::SceneObject* boton = botonPuzle5(tecla);
+    if (!boton) return;
+    const engine::Image* luz = boton->getComponent<engine::Image>();
+    piloto().hasta([&] { return luz && luz->enabled(); }, 0.5);
+    piloto().frame();
+    piloto().tocar(*boton);
+  }
+  // Holds or lets go a drive key; with touch a finger on its button, one finger for the speed and one
+  // for the turn, so both can be held at once.
+  void mantenerPuzle5(const std::string& tecla, bool abajo) {
+    if (!piloto().conTactil()) {
+      piloto().tecla(tecla, abajo);
+      return;
+    }
+    engine::SceneObject* boton = botonPuzle5(tecla);
+    if (!boton) return;
+    piloto().dedo(abajo ? "down" : "up", tecla == "I" || tecla == "K" ? kDedoAvance : kDedoGiro,
+                  Piloto::centro(*boton));
+  }
+  static constexpr int kDedoAvance = 4, kDedoGiro = 5;
+  // Where the drone is set down for the storeroom: on the basement floor, 1.6 m short of the welded gate.
+  static constexpr engine::Vec3 kLanzamientoDron{-10.4f, -3.5f, 29};
+  static constexpr float kSalidaReja = -11.2f;  // the drone's middle east of this: clear of the gate
 
   std::string fallo_;                     // the step a run stopped at
   bool cauteloso_ = false;                // waits for the basement to be clear of the first enemy

@@ -3,6 +3,9 @@
 // run only when asked, over https only, and show every failure as a failure.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Journal.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -52,6 +55,16 @@ class SecretosTest : public BodegaTest {
     step();
   }
 
+  // Frames until `listo` or ten seconds of real time: a download runs on its own thread, and a loaded
+  // machine can take longer over the loopback than any fixed number of frames.
+  template <class F>
+  void esperarDescarga(F listo) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!listo() && std::chrono::steady_clock::now() < fin) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
   void confirmar(const std::string& texto) {
     campo->setText(texto);
     secretos->CheckPassword();
@@ -150,7 +163,7 @@ TEST_F(SecretosTest, TheFiveDigitCodeIsTypedOnTheKeypad) {
 TEST_F(SecretosTest, EveryFailedFetchShowsTheErrorAndKeepsThePicture) {
   const auto antes = superficie->material()->mainTexture;
   auto esperar = [&](int fallosAntes) {
-    for (int i = 0; i < 300 && fallos == fallosAntes; ++i) step();
+    esperarDescarga([&] { return fallos != fallosAntes; });
     step(20);
   };
   {
@@ -193,7 +206,7 @@ TEST_F(SecretosTest, AFetchedPictureBecomesTheSurfacesTexture) {
   LoopbackServer servidor({httpReply("200 OK", std::string(png.begin(), png.end()))});
   secretos->URLStrimer = servidor.url("/strimer.png");
   secretos->MostrarStrimer();
-  for (int i = 0; i < 300 && !superficie->material()->mainTexture; ++i) step();
+  esperarDescarga([&] { return superficie->material()->mainTexture != nullptr; });
   auto textura = std::dynamic_pointer_cast<engine::Texture>(superficie->material()->mainTexture);
   ASSERT_TRUE(textura);
   EXPECT_EQ(textura->width, 2);
