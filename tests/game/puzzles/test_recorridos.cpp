@@ -338,6 +338,8 @@ const Partida kFacil[] = {
     {"Facil", D::Facil, 2, 1, true, "facil-touch.json"}};
 const Partida kDificiles[] = {
     {"Normal", D::Normal, 3, 1, false, "normal.json"},
+    {"Normal", D::Normal, 3, 2, false, nullptr},
+    {"Normal", D::Normal, 3, 3, false, nullptr},
 };
 // Not in the run list yet: the pilot does not yet keep clear of Dificil's enemy (it runs out of lives).
 [[maybe_unused]] const Partida kDificil[] = {
