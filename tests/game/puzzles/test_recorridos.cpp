@@ -182,8 +182,13 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<P
     for (int k = 0; k < p.puzles; ++k) {
       const int n = kOrden[static_cast<std::size_t>(k)];
       bool hecho = false;
-      for (int intento = 0; intento < 16 && !hecho; ++intento)
-        if (!(hecho = jugarPuzle(n))) revivir();
+      for (int intento = 0; intento < 16 && !hecho; ++intento) {
+        if ((hecho = jugarPuzle(n))) break;
+        // Out of lives the building is gone (and its player with it): the game is lost, not retried.
+        ASSERT_FALSE(ES_EstadoEscena::estadoEscena && ES_EstadoEscena::estadoEscena->SinVidas())
+            << "the lives ran out at puzzle " << n << ": " << fallo_;
+        revivir();
+      }
       ASSERT_TRUE(hecho) << "puzzle " << n << ": " << fallo_;
       EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, k + 1) << "after puzzle " << n;
       const std::vector<std::string> resueltos = eventos(Eventos::PuzleResuelto);
@@ -342,6 +347,8 @@ const Partida kDificiles[] = {
     {"Normal", D::Normal, 3, 3, false, nullptr},
 };
 // Not in the run list yet: the pilot does not yet keep clear of Dificil's enemy (it runs out of lives).
+// Seen at the default level (3), where the scene applies no difficulty table, so Fantasma hunts too;
+// at the practice level the Fantasma game loses no life but the pilot stalls at puzzle 5's drone.
 [[maybe_unused]] const Partida kDificil[] = {
     {"Dificil", D::Dificil, 4, 1, false, "dificil.json"},
 };
