@@ -95,22 +95,33 @@ TEST_F(JuegoPuertasTest, TheFrontDoorTheWardrobeAndTheBoltedDoor) {
 
 namespace {
 
-// The door to the cellar stairs opens only for the storeroom key the basement holds: carried, it
-// opens the door; without it the door refuses.
-TEST_F(JuegoPuertasTest, TheCellarStairsDoorTakesTheStoreroomKey) {
+// The door to the cellar stairs opens for the start key, which lies on one of its spots in every
+// game; the storeroom key the drone fetches is another key, and the door refuses it as it refuses
+// an empty hand.
+TEST_F(JuegoPuertasTest, TheCellarStairsDoorTakesTheStartKey) {
   step();
   IT_DoorAnim* puerta = world().find("Sotano/D10/Puerta de la bodega")->getComponent<IT_DoorAnim>();
   ASSERT_NE(puerta, nullptr);
   ASSERT_TRUE(puerta->llave);
-  EXPECT_EQ(puerta->llave->object().name(), "Llave del trastero");
-  puerta->Interaccionar(Accion::Recoger, false);
-  step(90);  // past the hand's pause between taps
-  EXPECT_EQ(veces(Eventos::PuertaRechazada, "Puerta de la bodega"), 1);
-  EXPECT_FALSE(puerta->_cerrojoAbierto);
+  EXPECT_EQ(puerta->llave->object().name(), "Llave de arranque");
+  auto* trastero = world().find("Sotano/LlaveTrastero/Llave del trastero")->getComponent<IT_Recogible>();
+  ASSERT_NE(trastero, nullptr);
+  struct Caso {
+    const char* que;
+    IT_Recogible* llevado;
+  };
+  int rechazos = 0;
+  for (const Caso& caso : {Caso{"an empty hand", nullptr}, Caso{"the storeroom key", trastero}}) {
+    IT_Cartera::cartera()->Asignar_ElementoEnCartera(caso.llevado);
+    puerta->Interaccionar(Accion::Recoger, false);
+    step(90);  // past the hand's pause between taps
+    EXPECT_EQ(veces(Eventos::PuertaRechazada, "Puerta de la bodega"), ++rechazos) << caso.que;
+    EXPECT_FALSE(puerta->_cerrojoAbierto) << caso.que;
+  }
   IT_Cartera::cartera()->Asignar_ElementoEnCartera(puerta->llave.get());
   puerta->Interaccionar(Accion::Recoger, false);
   step(180);
-  EXPECT_TRUE(puerta->_cerrojoAbierto) << "the key unlocks it";
+  EXPECT_TRUE(puerta->_cerrojoAbierto) << "the start key unlocks it";
   puerta->Interaccionar(Accion::Recoger, false);
   step(90);
   EXPECT_EQ(veces(Eventos::PuertaAbierta, "Puerta de la bodega"), 1);

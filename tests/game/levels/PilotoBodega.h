@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/EN_Enemigo.h"
+#include "game/player/JG_Jugador.h"
 #include "game/puzzles/BearTrapTevra.h"
 #include "game/puzzles/CrackingFloors.h"
 #include "tests/support/EngineFixture.h"
@@ -87,7 +88,11 @@ class PilotoBodega {
   }
 
   // The camera's yaw (degrees, 0 north, 90 east) and pitch (down positive).
-  engine::SceneObject& camara() { return *world().find("Jugador/Cabeza/Camara"); }
+  // The player's camera (the building's player carries it elsewhere in his rig than the cellar's).
+  engine::SceneObject& camara() {
+    if (engine::SceneObject* c = world().find("Jugador/Cabeza/Camara")) return *c;
+    return world().findObjectOfType<JG_Jugador>(true)->camaraJugador->object();
+  }
   engine::SceneObject& jugador() { return *world().find("Jugador"); }
 
   // Turns the view toward `objetivo` (yaw, and pitch unless `soloGiro`) by mouse motion.
@@ -109,6 +114,14 @@ class PilotoBodega {
       frames(3);
     }
     return false;
+  }
+
+  // The floor under `p` on the navigation mesh (the building has floors one above the other); the
+  // ground plane where the mesh is out of reach.
+  static engine::Vec3 suelo(engine::Vec3 p) {
+    engine::NavMeshHit h;
+    if (engine::NavMesh::samplePosition(p, 2.5f, -1, h)) return h.position;
+    return {p.x, 0, p.z};
   }
 
   // Places to run to from the enemy: `escapar` picks the one farthest from it whose path keeps clear
@@ -133,7 +146,7 @@ class PilotoBodega {
     engine::Vec3 destino = p, alternativa = p;
     for (const engine::Vec3& r : refugios) {
       engine::NavPath camino;
-      engine::NavMesh::calculatePath(engine::Vec3(p.x, 0, p.z), r, engine::NavMesh::kAllAreas, camino);
+      engine::NavMesh::calculatePath(suelo(p), r, engine::NavMesh::kAllAreas, camino);
       if (camino.corners().size() < 2) continue;
       float libre = 1e9f;
       for (std::size_t i = 1; i < camino.corners().size(); ++i)
@@ -283,7 +296,7 @@ class PilotoBodega {
     for (int intento = 0; intento < 4; ++intento) {
       const engine::Vec3 p = jugador().transform().position();
       engine::NavPath camino;
-      engine::NavMesh::calculatePath(engine::Vec3(p.x, 0, p.z), engine::Vec3(destino.x, 0, destino.z),
+      engine::NavMesh::calculatePath(suelo(p), destino,
                                      engine::NavMesh::kAllAreas, camino);
       if (camino.corners().empty()) return false;
       const std::vector<engine::Vec3> esquinas = rodear(camino.corners());

@@ -41,6 +41,7 @@
 #include "game/interaction/IT_DoorAnim.h"
 #include "game/interaction/IT_PuertaBase.h"
 #include "game/interaction/IT_Recogible.h"
+#include "game/interaction/TEVRA_StartKey.h"
 #include "game/interaction/OJ_Posicion.h"
 #include "game/player/JG_Jugador.h"
 #include "game/puzzles/BearTrapTevra.h"
@@ -187,8 +188,8 @@ TEST(Bodega, TheWholeTripFromTheBuildingsCellarDoorAndBack) {
   SceneRun c("Juego");
   c.frames(5);
   auto& w = c.world();
-  // At the cellar door with the storeroom key in hand (it lies behind the welded gate, where only the
-  // drone reaches).
+  // At the cellar door with the start key in hand (its spot is drawn at random; the walk to it is the
+  // kept run's).
   // The building's enemy waits in the basement; this run is about the cellar, so it is kept out.
   for (auto* e : w.findObjectsOfType<EN_Enemigo>()) e->object().setActive(false);
   engine::SceneObject* jugador = w.find("Jugador");
@@ -198,7 +199,9 @@ TEST(Bodega, TheWholeTripFromTheBuildingsCellarDoorAndBack) {
   jugador->transform().setEulerAngles({0, 0, 0});
   capsula->setEnabled(true);
   auto* puerta = w.find("Sotano/D10/Puerta de la bodega")->getComponent<IT_DoorAnim>();
-  IT_Cartera::cartera()->Asignar_ElementoEnCartera(puerta->llave.get());
+  auto* llave = w.find("Llave de arranque")->getComponent<TEVRA_StartKey>();
+  ASSERT_NE(llave, nullptr);
+  IT_Cartera::cartera()->Asignar_ElementoEnCartera(llave);
   // Used twice (unlock, open), then walk north down the stair to the cellar's landing.
   usar(puerta);
   c.frames(180);
