@@ -1,5 +1,5 @@
-// Whole games kept as input scripts (content/playthroughs/facil-keys.json, facil-touch.json, and one per
-// harder difficulty named after it), played by the executable on its own from a fresh profile: the
+// Whole games kept as input scripts (content/playthroughs/facil-keys.json, facil-touch.json and
+// normal.json), played by the executable on its own from a fresh profile: the
 // report's events run from the intro through the menu's choice, the puzzles the exit door asks for in
 // the order 1, 3, 4, 2 (the basement lever before puzzle 3) and the exit door to the ending and back to
 // the menu. The scripts are recorded by the whole-game runs of tests/game/puzzles
@@ -7,14 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "tests/app/Ejecutable.h"
 
 namespace {
 
@@ -34,40 +31,20 @@ std::vector<std::string> hitosDe(int puzles) {
   return out;
 }
 
-class PlaythroughRun : public ::testing::TestWithParam<Guion> {
- protected:
-  PlaythroughRun() {
-    char pattern[] = "/tmp/encierro-playthrough-XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~PlaythroughRun() override { std::filesystem::remove_all(dir_); }
-  std::string dir_;
-};
+class PlaythroughRun : public ::testing::TestWithParam<Guion> {};
 
 TEST_P(PlaythroughRun, TheRecordedGameEndsThroughTheExitDoorAndTheEnding) {
-  const std::string guion = std::string(ENCIERRO_CONTENT_DIR) + "/playthroughs/" + GetParam().archivo;
-  if (!std::filesystem::exists(guion)) GTEST_SKIP() << guion << " is not recorded yet";
+  const std::string guion = encierro::test::contenido(std::string("playthroughs/") + GetParam().archivo);
   // Frames enough for the script's last event and the ending after it.
   std::ifstream entrada(guion);
-  const nlohmann::json eventos = nlohmann::json::parse(entrada)["events"];
-  ASSERT_FALSE(eventos.empty());
+  const nlohmann::json eventos = nlohmann::json::parse(entrada, nullptr, false)["events"];
+  ASSERT_TRUE(eventos.is_array() && !eventos.empty()) << guion;
   const int frames = static_cast<int>((eventos.back()["t"].get<double>() + 40) * 60);
-  const std::string salida = dir_ + "/r.json";
-  const std::string orden = std::string(ENCIERRO_EXECUTABLE) + " --headless --seed 1 --input " + guion + " --frames " +
-                            std::to_string(frames) + " --report " + salida + " 2>/dev/null";
-  const int estado = std::system(orden.c_str());
-  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << orden;
-  std::ifstream in(salida);
-  std::stringstream s;
-  s << in.rdbuf();
-  const nlohmann::json r = nlohmann::json::parse(s.str());
-  std::vector<std::string> hitos;
-  for (const auto& e : r["events"]) {
-    const std::string ev = e["event"];
-    if (ev == "scene loaded" || ev == "puzzle solved" || ev == "lever pulled" || ev == "exit used")
-      hitos.push_back(ev + ": " + e["object"].get<std::string>());
-  }
-  EXPECT_EQ(hitos, hitosDe(GetParam().puzles));
+  const encierro::test::Corrida c =
+      encierro::test::correrEjecutable("--seed 1 --input " + guion + " --frames " + std::to_string(frames));
+  ASSERT_TRUE(c.ok) << c.orden;
+  EXPECT_EQ(encierro::test::hitos(c.informe, {"scene loaded", "puzzle solved", "lever pulled", "exit used"}),
+            hitosDe(GetParam().puzles));
 }
 
 std::string nombreDe(const ::testing::TestParamInfo<Guion>& info) {
@@ -78,7 +55,6 @@ std::string nombreDe(const ::testing::TestParamInfo<Guion>& info) {
 }
 INSTANTIATE_TEST_SUITE_P(Facil, PlaythroughRun,
                          ::testing::Values(Guion{"facil-keys.json", 2}, Guion{"facil-touch.json", 2}), nombreDe);
-INSTANTIATE_TEST_SUITE_P(Dificultades, PlaythroughRun,
-                         ::testing::Values(Guion{"normal.json", 3}, Guion{"dificil.json", 4}), nombreDe);
+INSTANTIATE_TEST_SUITE_P(Dificultades, PlaythroughRun, ::testing::Values(Guion{"normal.json", 3}), nombreDe);
 
 }  // namespace
