@@ -135,7 +135,6 @@ inline void jugarLaBodega(SceneRun& c, PilotoBodega& p) {
   EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::BanderaNivel), 1);
   EXPECT_EQ(veces(Eventos::TrampaCerrada), 0) << "he walks round the trap";
   EXPECT_EQ(veces(Eventos::Crujido), 0) << "and round the board";
-
 }
 
 }  // namespace partida_bodega

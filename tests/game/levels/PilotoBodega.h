@@ -296,8 +296,7 @@ class PilotoBodega {
     for (int intento = 0; intento < 4; ++intento) {
       const engine::Vec3 p = jugador().transform().position();
       engine::NavPath camino;
-      engine::NavMesh::calculatePath(suelo(p), destino,
-                                     engine::NavMesh::kAllAreas, camino);
+      engine::NavMesh::calculatePath(suelo(p), destino, engine::NavMesh::kAllAreas, camino);
       if (camino.corners().empty()) return false;
       const std::vector<engine::Vec3> esquinas = rodear(camino.corners());
       bool bien = true;
