@@ -101,23 +101,9 @@ class BodegaDesdeJuego : public RecorridoTest {
     for (int vueltas = 0; vueltas < 6 && enJuego(); ++vueltas) {
       const int aqui = zona(guia().jugador().transform().position());
       if (aqui < 0 || objetivo < 0 || aqui == objetivo) return true;
-      std::vector<int> previo(zonas().size(), -2), porPaso(zonas().size(), -1);
-      std::vector<int> cola{aqui};
-      previo[static_cast<std::size_t>(aqui)] = -1;
-      for (std::size_t k = 0; k < cola.size(); ++k)
-        for (std::size_t j = 0; j < pasos().size(); ++j) {
-          const Paso& pa = pasos()[j];
-          const int u = cola[k];
-          const int v = pa.a == u ? pa.b : pa.b == u ? pa.a : -1;
-          if (v < 0 || previo[static_cast<std::size_t>(v)] != -2) continue;
-          previo[static_cast<std::size_t>(v)] = u;
-          porPaso[static_cast<std::size_t>(v)] = static_cast<int>(j);
-          cola.push_back(v);
-        }
-      int v = objetivo;
-      if (previo[static_cast<std::size_t>(v)] == -2) return false;
-      while (previo[static_cast<std::size_t>(v)] != aqui) v = previo[static_cast<std::size_t>(v)];
-      const Paso& pa = pasos()[static_cast<std::size_t>(porPaso[static_cast<std::size_t>(v)])];
+      const Paso* siguiente = primerPaso(aqui, objetivo);
+      if (!siguiente) return false;
+      const Paso& pa = *siguiente;
       const bool desdeA = pa.a == aqui;
       const engine::Vec3 antes = desdeA ? pa.ladoA : pa.ladoB, despues = desdeA ? pa.ladoB : pa.ladoA;
       if (pa.puerta) {

@@ -342,33 +342,40 @@ class RecorridoTest : public JuegoPuzlesTest {
     }
     return -1;
   }
+  // The first passage of the shortest way from room `aqui` to room `objetivo` (the rooms form a
+  // tree), or none when no way joins them.
+  static const Paso* primerPaso(int aqui, int objetivo) {
+    std::vector<int> previo(zonas().size(), -2);
+    std::vector<int> porPaso(zonas().size(), -1);
+    std::vector<int> cola{aqui};
+    previo[static_cast<std::size_t>(aqui)] = -1;
+    for (std::size_t k = 0; k < cola.size(); ++k)
+      for (std::size_t j = 0; j < pasos().size(); ++j) {
+        const Paso& pa = pasos()[j];
+        const int u = cola[k];
+        const int v = pa.a == u ? pa.b : pa.b == u ? pa.a : -1;
+        if (v < 0 || previo[static_cast<std::size_t>(v)] != -2) continue;
+        previo[static_cast<std::size_t>(v)] = u;
+        porPaso[static_cast<std::size_t>(v)] = static_cast<int>(j);
+        cola.push_back(v);
+      }
+    int v = objetivo;
+    if (previo[static_cast<std::size_t>(v)] == -2) return nullptr;
+    while (previo[static_cast<std::size_t>(v)] != aqui) v = previo[static_cast<std::size_t>(v)];
+    return &pasos()[static_cast<std::size_t>(porPaso[static_cast<std::size_t>(v)])];
+  }
   // Through the doors between his room and the room of `destino`, then on toward it.
   bool irAZona(engine::Vec3 destino, float llegada = 0.5f) {
     const int objetivo = zona(destino);
     for (int vueltas = 0; vueltas < 6; ++vueltas) {
       const int aqui = zona(piloto().pies());
       if (aqui < 0 || objetivo < 0 || aqui == objetivo) break;
-      // The first door of the shortest way (the rooms form a tree).
-      std::vector<int> previo(zonas().size(), -2);
-      std::vector<int> porPaso(zonas().size(), -1);
-      std::vector<int> cola{aqui};
-      previo[static_cast<std::size_t>(aqui)] = -1;
-      for (std::size_t k = 0; k < cola.size(); ++k)
-        for (std::size_t j = 0; j < pasos().size(); ++j) {
-          const Paso& pa = pasos()[j];
-          const int u = cola[k];
-          const int v = pa.a == u ? pa.b : pa.b == u ? pa.a : -1;
-          if (v < 0 || previo[static_cast<std::size_t>(v)] != -2) continue;
-          previo[static_cast<std::size_t>(v)] = u;
-          porPaso[static_cast<std::size_t>(v)] = static_cast<int>(j);
-          cola.push_back(v);
-        }
-      int v = objetivo;
-      if (previo[static_cast<std::size_t>(v)] == -2) return false;
-      while (previo[static_cast<std::size_t>(v)] != aqui) v = previo[static_cast<std::size_t>(v)];
-      const Paso& pa = pasos()[static_cast<std::size_t>(porPaso[static_cast<std::size_t>(v)])];
+      const Paso* siguiente = primerPaso(aqui, objetivo);
+      if (!siguiente) return false;
+      const Paso& pa = *siguiente;
       const bool desdeA = pa.a == aqui;
-      if (cauteloso_ && v == zonaLlamada("Escalera") && aqui == zonaLlamada("Sala")) esperarSotanoLibre();
+      if (cauteloso_ && (desdeA ? pa.b : pa.a) == zonaLlamada("Escalera") && aqui == zonaLlamada("Sala"))
+        esperarSotanoLibre();
       if (!cruzar(pa.puerta ? &componente<IT_PuertaBase>(pa.puerta) : nullptr, desdeA ? pa.ladoA : pa.ladoB, pa.medio,
                   desdeA ? pa.ladoB : pa.ladoA))
         return false;
