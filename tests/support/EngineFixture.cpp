@@ -71,3 +71,10 @@ engine::SceneObject& EngineTest::make(const std::string& name, engine::SceneObje
 std::vector<engine::SceneObject*> EngineTest::loadText(const std::string& json) {
   return world_->addObjectsFromText(json, "test scene");
 }
+
+std::string logWarnings() {
+  std::string text;
+  for (const auto& l : engine::log::lines())
+    if (l.level != engine::LogLevel::Info) text += std::string(engine::log::levelName(l.level)) + ": " + l.text + "\n";
+  return text;
+}

@@ -26,6 +26,9 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<engine::World> world_;
 };
 
+// The warnings and errors logged so far, one a line, each after its level's name.
+std::string logWarnings();
+
 // One headless run of a scene of the build list in a World of its own, as the executable makes one:
 // the same fresh profile, seed, log and journal as EngineTest, frames of 1/60 s.
 class SceneRun {

@@ -57,13 +57,6 @@
 
 namespace {
 
-std::string avisos() {
-  std::string texto;
-  for (const auto& l : engine::log::lines())
-    if (l.level != engine::LogLevel::Info) texto += std::string(engine::log::levelName(l.level)) + ": " + l.text + "\n";
-  return texto;
-}
-
 int veces(std::string_view evento, const std::string& objeto = {}) {
   int n = 0;
   for (const auto& e : engine::Journal::entries()) n += e.event == evento && (objeto.empty() || e.object == objeto);
@@ -82,7 +75,7 @@ constexpr int grupo(OJ_Posicion::Grupo g) { return static_cast<int>(g); }
 TEST(Bodega, RunsTenSecondsCleanWithEverythingInPlace) {
   SceneRun c("Bodega");
   c.frames(600);
-  EXPECT_EQ(avisos(), "");
+  EXPECT_EQ(logWarnings(), "");
   EXPECT_FLOAT_EQ(engine::RenderSettings::fogDensity, 0.96f);
   EXPECT_TRUE(engine::StoredSettings::has(ES_Claves::BanderaNivel));
   EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::BanderaNivel, -1), 0) << "entering the cellar clears the flag";

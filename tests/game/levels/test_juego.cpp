@@ -29,18 +29,11 @@
 
 namespace {
 
-std::string avisos() {
-  std::string texto;
-  for (const auto& l : engine::log::lines())
-    if (l.level != engine::LogLevel::Info) texto += std::string(engine::log::levelName(l.level)) + ": " + l.text + "\n";
-  return texto;
-}
-
 TEST(Juego, RunsTenSecondsCleanWithThePlayerOnTheFloor) {
   SceneRun c("Juego");
   EXPECT_EQ(c.world().activeSceneName(), "Juego");
   c.frames(600);
-  EXPECT_EQ(avisos(), "");
+  EXPECT_EQ(logWarnings(), "");
   engine::SceneObject* jugador = c.world().find("Jugador");
   ASSERT_NE(jugador, nullptr);
   EXPECT_TRUE(jugador->getComponent<FP_Controller>()->grounded);
@@ -76,7 +69,7 @@ TEST(Juego, FootstepsFollowTheFloorKind) {
   caminar(2);
   EXPECT_EQ(motor->SurfaceTag(), "Suelo");
   EXPECT_NE(pasos->clip->name().find("paso_piedra"), std::string::npos) << pasos->clip->name();
-  EXPECT_EQ(avisos(), "");
+  EXPECT_EQ(logWarnings(), "");
 }
 
 // From the landing behind D4 the player walks down the stair into the basement.
@@ -93,7 +86,7 @@ TEST(Juego, TheStairLeadsDownToTheBasement) {
   EXPECT_GT(jugador->transform().position().z, 27) << "past the stair's foot";
   EXPECT_NEAR(jugador->transform().position().y, -3.5f + 1.08f, 0.05f) << "standing on the basement floor";
   EXPECT_TRUE(jugador->getComponent<FP_Controller>()->grounded);
-  EXPECT_EQ(avisos(), "");
+  EXPECT_EQ(logWarnings(), "");
 }
 
 // The pause button stops time behind the pause panel; "Continuar" gives it back (tapped on the screen).
@@ -109,7 +102,7 @@ TEST(Juego, PausesAndResumesFromThePausePanel) {
   c.until(1.3);
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_FALSE(panel.activeSelf());
-  EXPECT_EQ(avisos(), "");
+  EXPECT_EQ(logWarnings(), "");
 }
 
 TEST(Juego, TheStartReachesEveryPlaceMarkedReachable) {

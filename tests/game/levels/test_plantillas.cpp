@@ -33,13 +33,6 @@ std::vector<std::string> plantillas() {
   return claves;
 }
 
-std::string avisos() {
-  std::string texto;
-  for (const auto& l : engine::log::lines())
-    if (l.level != engine::LogLevel::Info) texto += std::string(engine::log::levelName(l.level)) + ": " + l.text + "\n";
-  return texto;
-}
-
 using Plantillas = EngineTest;
 
 TEST(PlantillasDelJuego, TheSharedOnesExist) {
@@ -54,7 +47,7 @@ class CadaPlantilla : public EngineTest, public ::testing::WithParamInterface<st
 TEST_P(CadaPlantilla, LoadsAloneFromOneLineWithoutAWarning) {
   world().addObjectsFromText(R"({"objects": [{"template": ")" + GetParam() + R"("}]})", GetParam());
   step(60);
-  EXPECT_EQ(avisos(), "");
+  EXPECT_EQ(logWarnings(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Contenido, CadaPlantilla, ::testing::ValuesIn(plantillas()),
@@ -68,7 +61,7 @@ TEST_F(Plantillas, PlayerHudAndServicesFindEachOtherByPath) {
     {"template": "templates/HUD"}]})",
                                           "juntos");
   step(2);
-  EXPECT_EQ(avisos(), "");
+  EXPECT_EQ(logWarnings(), "");
   engine::SceneObject* jugador = world().find("Jugador");
   engine::SceneObject* hud = world().find("HUD");
   ASSERT_TRUE(jugador && hud);
