@@ -16,16 +16,29 @@
 namespace engine {
 namespace {
 
+// A BMP starts with "BM"; a TGA has no signature, but its colour-map type is 0 or 1 and its image type
+// one of 1-3 (plain) or 9-11 (run-length). Anything else stb_image would also try (PNM, PSD, GIF, HDR,
+// PIC) is refused before it gets there: those readers are not ours to vouch for (the system's copy reads
+// past the end of a cut 16-bit PNM).
+bool looksLikeTgaOrBmp(const std::vector<std::uint8_t>& e) {
+  if (e.size() >= 2 && e[0] == 'B' && e[1] == 'M') return true;
+  constexpr std::size_t kTgaHeader = 18;
+  if (e.size() < kTgaHeader || e[1] > 1) return false;
+  const std::uint8_t type = e[2];
+  return (type >= 1 && type <= 3) || (type >= 9 && type <= 11);
+}
+
 // TGA and BMP keep their pixels uncompressed or run-length coded: stb_image builds them in one buffer
 // of the declared size, which is checked first.
 std::shared_ptr<Texture> decodeWithStb(const std::vector<std::uint8_t>& encoded, const std::string& name,
                                        const TextureLimits& limits) {
+  if (!looksLikeTgaOrBmp(encoded)) throw ContentError(name + ": not a PNG, JPEG, TGA or BMP image");
   if (encoded.size() > static_cast<std::size_t>(INT_MAX)) throw ContentError(name + ": too large to decode");
   const int size = static_cast<int>(encoded.size());
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(encoded.data(), size, &w, &h, &channels))
     throw ContentError(name + ": not a readable image (" + stbi_failure_reason() + ")");
-  // A header can declare no rows or no columns (a cut PNM header reads as 6 by 0): no picture.
+  // A header can declare no rows or no columns: no picture.
   if (w < 1 || h < 1) throw ContentError(name + ": the image has no pixels");
   if (w > limits.maxWidth || h > limits.maxHeight)
     throw ContentError(name + ": " + detail::oversizeProblem(w, h, limits));

@@ -109,6 +109,15 @@ TEST(TextureDecode, JpegsDecodeCloseToTheirColoursBottomRowFirst) {
   }
 }
 
+// A TGA has no signature: an uncompressed 2 x 1 one (blue, red; stored top row first) still reads.
+TEST(TextureDecode, AnUncompressedTgaBecomesRgba) {
+  const Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 24, 0x20, 255, 0, 0, 0, 0, 255};
+  const auto t = Texture::decode(tga, "pic");
+  ASSERT_EQ(t->width, 2);
+  ASSERT_EQ(t->height, 1);
+  EXPECT_EQ(t->pixels, (Bytes{0, 0, 255, 255, 255, 0, 0, 255}));
+}
+
 TEST(TextureDecode, DeclaredSizesAndScanCountsOverTheLimitsAreRefusedBeforeDecoding) {
   TextureLimits small;
   small.maxWidth = 2;
@@ -164,6 +173,8 @@ TEST(TextureDecode, DamagedFilesAreNotPassedOffAsPictures) {
       {"JPEG header without a picture", encierro::test::jpegHeaderOnly(8, 8)},
       {"bytes of no format", Bytes{1, 2, 3, 4}},
       {"a cut PNM header that declares no rows", Bytes{'P', '6', '6'}},
+      // A format the engine does not take: a cut 16-bit PNM sent the system's stb_image past its end.
+      {"a cut 16-bit PNM", Bytes{'P', '5', '5', '5', '5', '\r', '2', '7', '7', '\r', '5', '5', '0', 0xaf}},
       {"nothing", Bytes{}},
   };
   for (const Case& c : cases) {
