@@ -21,7 +21,7 @@ using encierro::test::Corrida;
 TEST(EnemyRun, TheCupDroppedByTheWardrobeBringsThePatrollingEnemyToWatchByTheHiddenPlayer) {
   // 40 s: the enemy has watched at the floor point for about two of its 5.5 s (and the ghost, which the
   // building also holds and which these runs leave alone, has not yet frightened the player to death).
-  const Corrida c = correrEjecutable("--seed 1 --difficulty Normal --scene Juego --frames 2400 --input " +
+  const Corrida c = correrEjecutable("--seed 1 --difficulty Dificil --scene Juego --frames 2400 --input " +
                                      contenido("tests/enemies/Juego.escondite.input.json") + " --watch Enemigo");
   ASSERT_TRUE(c.ok) << c.orden;
   const nlohmann::json& r = c.informe;

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/core/ES_EstadoEscena.h"
+#include "game/core/ES_EstadoJuego.h"
 #include "game/core/ES_Tags.h"
 #include "game/core/Eventos.h"
 #include "game/core/Utilidades.h"
@@ -43,6 +44,11 @@ struct Juego {
   // The ghost's scare would cost the player a life in the long waits here: it is not this story's.
   bool sinFantasma = [this] {
     if (auto* g = c.world().findObjectOfType<GauntherGhost>()) g->setEnabled(false);
+    return true;
+  }();
+  // Dificil: the enemy walks and runs as at the building's level 3, and hunts.
+  bool dificil = [] {
+    ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Dificil);
     return true;
   }();
   Vec3 pos() const { return enemigo->transform().position(); }

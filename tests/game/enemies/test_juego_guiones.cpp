@@ -42,7 +42,7 @@ Vec3 punto(const std::string& objeto) {
   return p;
 }
 
-// One run of Juego on Normal under an input script, with what the enemy did frame by frame.
+// One run of Juego on Dificil (the enemy walks and runs as at the building's level 3) under an input script, with what the enemy did frame by frame.
 struct Partida {
   struct Cambio {
     double t;
@@ -54,7 +54,7 @@ struct Partida {
     // The ghost's scares are another story, told by its own runs: here only the enemy hunts.
     for (GauntherGhost* g : c.world().findObjectsOfType<GauntherGhost>()) g->object().setActive(false);
     engine::Screen::setSize(1280, 720);
-    ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);
+    ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Dificil);
     engine::Input::playScript(engine::InputScript::load(engine::Assets::path("tests/enemies/" + guion)));
   }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/ES_EstadoEscena.h"
+#include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/player/JG_Jugador.h"
 #include "tests/support/EngineFixture.h"
@@ -29,6 +30,8 @@ class JuegoPuertasTest : public EngineTest {
     engine::Screen::setSize(1280, 720);
     engine::Journal::clear();
     world().loadSceneNow("scenes/Juego.json");
+    // Not the default Fantasma, which keeps the player hidden from the enemies all game long.
+    ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);
     engine::Input::playScript(engine::InputScript::load(engine::Assets::path("tests/Juego.doors.input.json")));
   }
   void hasta(double t) {

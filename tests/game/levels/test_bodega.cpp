@@ -137,6 +137,8 @@ namespace {
 TEST(Bodega, TheStartReachesEveryPlaceMarkedReachable) {
   const auto nivel = scenetool::compileLevel(engine::Assets::contentRoot() + "/levels/Bodega.json");
   SceneRun c("Bodega");
+  // Not Fantasma, whose player stands as an obstacle right where the paths start.
+  ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);
   c.frames(1);
   for (IT_PuertaBase* puerta : c.world().findObjectsOfType<IT_PuertaBase>())
     if (engine::NavObstacle* o = puerta->navMeshObstacle.get()) o->setEnabled(false);

@@ -563,8 +563,7 @@ class RecorridoTest : public JuegoPuzlesTest {
       pulsarPuzle5("Z");
       PASO(!dron.Usando());
     }
-    PASO(tomarEnSotano(dron));  // the hand on the drone takes the key off its magnet
-    PASO(llevado() == llave);
+    PASO(tomarEnSotano(dron, llave));  // the hand on the drone takes the key off its magnet
     return true;
   }
   // The drone on the basement floor in front of the welded gate, heading for it, and driven.
@@ -680,13 +679,18 @@ class RecorridoTest : public JuegoPuzlesTest {
     piloto().esperar(0.5);
     return true;
   }
-  // Takes an item lying in the basement (or the key off the drone's magnet, by the hand on the drone).
-  bool tomarEnSotano(IT_Recogible& item) {
-    if (llevado() == &item) return true;
+  // Takes an item lying in the basement into the hand; `recibido` is what the hand gets when that is
+  // not the item itself (the key off the drone's magnet, by the hand on the drone).
+  bool tomarEnSotano(IT_Recogible& item, const IT_Interactivo* recibido = nullptr) {
+    if (!recibido) recibido = &item;
+    if (llevado() == recibido) return true;
     if (!acercarseEnSotano(item.transform().position(), 1.2f)) return false;
-    if (!piloto().mirar(item)) return false;
-    piloto().pulsar("F");
-    return llevado() != nullptr;
+    // Tried again a moment later when a try leaves the hand without it.
+    for (int intento = 0; intento < 3 && llevado() != recibido; ++intento) {
+      if (intento > 0) piloto().esperar(1.5);
+      if (piloto().mirar(item)) piloto().pulsar("F");
+    }
+    return llevado() == recibido;
   }
   // The box the pilot can walk to that is nearest to him.
   Dorvan* municionMasCercana() {

@@ -22,7 +22,8 @@ namespace {
 
 class Puzle1Test : public JuegoPuzlesTest {
  protected:
-  void SetUp() override { cargar(); }
+  // Dificil, whose enemy hurries to the ringing phone (Facil's would take minutes).
+  void SetUp() override { cargar(ES_EstadoJuego::Dificultad::Dificil); }
   PZ_1_Codigo& codigo() { return *world().findObjectOfType<PZ_1_Codigo>(true); }
   PZ_1_BotonDiamante& diamante() { return *world().findObjectOfType<PZ_1_BotonDiamante>(true); }
   PZ_1_CajaFuerte& caja() { return componente<PZ_1_CajaFuerte>("PuertaFinal/Puzle1/Caja fuerte/Puerta de la caja"); }

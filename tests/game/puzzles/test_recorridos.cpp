@@ -31,25 +31,6 @@ TEST_F(RecorridoTest, PuzzleOneFromTheHallByKeys) {
   EXPECT_EQ(tomados, (std::vector<std::string>{"Combinacion", "Diamante"}));
 }
 
-// The lure by input: the mobile taken with the hand key and the call by its on-screen button; the
-// enemy comes up from the basement, smashes the house phone and walks on.
-TEST_F(RecorridoTest, TheMobilesCallButtonLuresTheEnemyToTheHousePhone) {
-  world().findObjectOfType<EN_Vision>()->Ignorar(EN_Vision::MotivoIgnorar::Depuracion, true);
-  PZ_1_Celular& celular = *world().findObjectOfType<PZ_1_Celular>(true);
-  ASSERT_TRUE(tomar(celular)) << fallo_;
-  engine::SceneObject& llamar = *objeto("HUD/Barra/BotonLlamar");
-  ASSERT_TRUE(piloto().hasta([&] { return llamar.getComponent<engine::Image>()->enabled(); }, 1));
-  piloto().tocar(llamar);
-  EXPECT_EQ(veces(Eventos::TelefonoSonando), 1);
-  ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::TelefonoRoto) == 1; }, 60)) << "the enemy reaches the phone";
-  piloto().esperar(0.5);
-  EXPECT_FALSE(llamar.getComponent<engine::Image>()->enabled()) << "nothing more to call";
-  const EN_Enemigo& enemigo = *world().findObjectOfType<EN_Enemigo>();
-  EXPECT_EQ(enemigo.estadoActual, EN_Enemigo::EstadoEnemigo::Patrulla);
-  piloto().tocar(llamar);
-  EXPECT_EQ(veces(Eventos::TelefonoSonando), 1) << "a smashed phone never rings";
-}
-
 TEST_F(RecorridoTest, PuzzleThreeFromTheHallByKeys) {
   world().findObjectOfType<EN_Vision>()->Ignorar(EN_Vision::MotivoIgnorar::Depuracion, true);
   // The corridor's bolted door first: the battery, down the stair to the lever, and back up.
@@ -84,6 +65,25 @@ TEST_F(RecorridoDificilTest, PuzzleFourFromTheHallByKeys) {
   for (const std::string& tomado : eventos(Eventos::Recogido)) trozos += tomado.starts_with("Trozo");
   EXPECT_EQ(trozos, 3) << "each piece taken once";
   EXPECT_EQ(llevado(), nullptr);
+}
+
+// The lure by input: the mobile taken with the hand key and the call by its on-screen button; the
+// enemy comes up from the basement, smashes the house phone and walks on.
+TEST_F(RecorridoDificilTest, TheMobilesCallButtonLuresTheEnemyToTheHousePhone) {
+  empezar(ES_EstadoJuego::Dificultad::Dificil);  // an enemy that hurries to the phone
+  PZ_1_Celular& celular = *world().findObjectOfType<PZ_1_Celular>(true);
+  ASSERT_TRUE(tomar(celular)) << fallo_;
+  engine::SceneObject& llamar = *objeto("HUD/Barra/BotonLlamar");
+  ASSERT_TRUE(piloto().hasta([&] { return llamar.getComponent<engine::Image>()->enabled(); }, 1));
+  piloto().tocar(llamar);
+  EXPECT_EQ(veces(Eventos::TelefonoSonando), 1);
+  ASSERT_TRUE(piloto().hasta([&] { return veces(Eventos::TelefonoRoto) == 1; }, 60)) << "the enemy reaches the phone";
+  piloto().esperar(0.5);
+  EXPECT_FALSE(llamar.getComponent<engine::Image>()->enabled()) << "nothing more to call";
+  const EN_Enemigo& enemigo = *world().findObjectOfType<EN_Enemigo>();
+  EXPECT_EQ(enemigo.estadoActual, EN_Enemigo::EstadoEnemigo::Patrulla);
+  piloto().tocar(llamar);
+  EXPECT_EQ(veces(Eventos::TelefonoSonando), 1) << "a smashed phone never rings";
 }
 
 // Puzzle 2 by keys and by touch, where the cross button takes the hand button's place at the mirror.
