@@ -23,6 +23,7 @@
 #include "game/core/ES_EstadoJuego.h"
 #include "game/core/Eventos.h"
 #include "game/enemies/EN_Enemigo.h"
+#include "game/enemies/EN_Vision.h"
 #include "game/enemies/EN_EnemigoOrl.h"
 #include "game/enemies/EN_Ragdoll.h"
 #include "game/interaction/Accion.h"
@@ -138,6 +139,28 @@ TEST(JuegoPeligros, EveryLevelGivesMovingEnemiesAndTheSecondOnlyWhereTheLevelCal
       EXPECT_GT(j.dos->velocidad_Patrulla, 0);
       EXPECT_GT(j.dos->velocidad_Persecucion, 0);
     }
+  }
+}
+
+// A profile that has chosen nothing in the level list plays the practice level: the enemy takes the
+// speeds of the difficulty chosen on the menu's start panel, and on Fantasma it leaves the player alone.
+TEST(JuegoPeligros, WithNoLevelChosenTheEnemyHuntsAsTheMenusDifficultySays) {
+  struct Caso {
+    D dificultad;
+    float patrulla, persecucion;
+    bool ignorado;
+  };
+  for (const Caso c : {Caso{D::Facil, 0.2f, 0.3f, false}, Caso{D::Normal, 0.9f, 1.35f, false},
+                       Caso{D::Dificil, 1, 1.7f, false}, Caso{D::Fantasma, 1, 1.7f, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.dificultad));
+    Juego j;
+    ES_EstadoJuego::estadoJuego->AsignarDificultad(c.dificultad);
+    j.c.until(2);
+    ASSERT_NE(j.uno, nullptr);
+    EXPECT_FLOAT_EQ(j.uno->velocidad_Patrulla, c.patrulla);
+    EXPECT_FLOAT_EQ(j.uno->velocidad_Persecucion, c.persecucion);
+    EXPECT_EQ(j.uno->vision->IgnorandoJugador(), c.ignorado);
+    EXPECT_EQ(j.jugador->Escondido, c.ignorado);
   }
 }
 
