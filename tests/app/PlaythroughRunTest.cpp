@@ -22,11 +22,14 @@ struct Guion {
 
 // The moments of a whole game of `puzles` puzzles, in order.
 std::vector<std::string> hitosDe(int puzles) {
-  static const char* const kOrden[] = {
-      "puzzle solved: Bisagra @ puzzle 1", "lever pulled: Palanca", "puzzle solved: Escaner @ puzzle 3",
-      "puzzle solved: Armario del codigo @ puzzle 4", "puzzle solved: Puerta de la cabra @ puzzle 2"};
+  static const char* const kOrden[] = {"puzzle solved: Bisagra @ puzzle 1",
+                                       "lever pulled: Palanca",
+                                       "puzzle solved: Escaner @ puzzle 3",
+                                       "puzzle solved: Armario del codigo @ puzzle 4",
+                                       "puzzle solved: Puerta de la cabra @ puzzle 2",
+                                       "puzzle solved: Puerta del candado @ puzzle 5"};
   std::vector<std::string> out = {"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego"};
-  out.insert(out.end(), kOrden, kOrden + std::min(puzles, 4) + 1);  // puzzle 5's games are not kept yet
+  out.insert(out.end(), kOrden, kOrden + puzles + 1);
   out.insert(out.end(), {"exit used: Puerta de salida", "scene loaded: Final", "scene loaded: Menu"});
   return out;
 }

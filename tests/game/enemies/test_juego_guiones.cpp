@@ -42,7 +42,8 @@ Vec3 punto(const std::string& objeto) {
   return p;
 }
 
-// One run of Juego on Dificil (the enemy walks and runs as at the building's level 3) under an input script, with what the enemy did frame by frame.
+// One run of Juego on Dificil (the enemy walks and runs as at the building's level 3) under an input script, with what
+// the enemy did frame by frame.
 struct Partida {
   struct Cambio {
     double t;

@@ -247,12 +247,12 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<P
                                             "Puerta de la cabra @ puzzle 2",
                                             "Escaner @ puzzle 3",
                                             "Armario del codigo @ puzzle 4",
-                                            ""};
+                                            "Puerta del candado @ puzzle 5"};
     std::vector<std::string> out = {"scene loaded: Intro", "scene loaded: Menu", "scene loaded: Juego"};
     for (int k = 0; k < puzles; ++k) {
       const int n = kOrden[static_cast<std::size_t>(k)];
       if (n == 3) out.push_back("lever pulled: Palanca");
-      if (n != 5) out.push_back(std::string("puzzle solved: ") + kResuelto[n]);
+      out.push_back(std::string("puzzle solved: ") + kResuelto[n]);
     }
     out.insert(out.end(), {"exit used: Puerta de salida", "scene loaded: Final", "scene loaded: Menu"});
     return out;
@@ -264,11 +264,7 @@ TEST_P(PartidaTest, TheWholeGameFromTheIntroToTheMenu) {
   const Partida& p = GetParam();
   jugar(p);
   if (HasFatalFailure()) return;
-  std::vector<std::string> vistos = hitos();
-  if (p.puzles == 5) {  // puzzle 5's solve names the padlocked door's piece; checked by its count above
-    std::erase_if(vistos, [](const std::string& h) { return h.ends_with("@ puzzle 5"); });
-  }
-  EXPECT_EQ(vistos, hitosDe(p.puzles));
+  EXPECT_EQ(hitos(), hitosDe(p.puzles));
 }
 
 // A game over in the middle of a game, and a new one from the menu it leads back to: the building is
@@ -347,14 +343,14 @@ const Partida kDificiles[] = {
     {"Normal", D::Normal, 3, 3, false, nullptr},
 };
 // Not in the run list yet: the pilot does not yet keep clear of Dificil's enemy (it runs out of lives).
-// Seen at the default level (3), where the scene applies no difficulty table, so Fantasma hunts too;
-// at the practice level the Fantasma game loses no life but the pilot stalls at puzzle 5's drone.
 [[maybe_unused]] const Partida kDificil[] = {
     {"Dificil", D::Dificil, 4, 1, false, "dificil.json"},
 };
-// Played once the pilot plays puzzle 5 (jugarPuzle5): add them to the run list below.
-[[maybe_unused]] const Partida kCinco[] = {
+// Not in the run list yet: the games of five puzzles.
+[[maybe_unused]] const Partida kExtremo[] = {
     {"Extremo", D::Extremo, 5, 1, false, "extremo.json"},
+};
+[[maybe_unused]] const Partida kFantasma[] = {
     {"Fantasma", D::Fantasma, 5, 1, false, "fantasma.json"},
 };
 
