@@ -6,6 +6,7 @@
 // starts in the cellar and the one that comes down from the building.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,16 +28,19 @@
 
 namespace partida_bodega {
 
-inline int veces(std::string_view evento, const std::string& objeto = {}) {
+inline int veces(std::string_view evento, const std::string& objeto = {}, std::size_t desde = 0) {
   int n = 0;
-  for (const auto& e : engine::Journal::entries()) n += e.event == evento && (objeto.empty() || e.object == objeto);
+  const auto& entradas = engine::Journal::entries();
+  for (std::size_t i = desde; i < entradas.size(); ++i)
+    n += entradas[i].event == evento && (objeto.empty() || entradas[i].object == objeto);
   return n;
 }
 
 // Plays the cellar from its landing, the scene just loaded, until the building is loaded again.
 inline void jugarLaBodega(SceneRun& c, PilotoBodega& p) {
   p.refugios = {{3, 0, 3}, {3, 0, 10}, {-8, 0, 8}, {13, 0, 8}, {-7, 0, 19}, {0, 0, 17}, {5, 0, 19}, {13, 0, 19}};
-  p.frames(250);  // the wall note reads the code after 4 s
+  const std::size_t llegada = engine::Journal::entries().size();  // the building's own boards creak before
+  p.frames(250);                                                  // the wall note reads the code after 4 s
   auto& w = c.world();
   // The floor's hazards are live (a run started without the menu plays at Fantasma, where the board
   // is on): he keeps off both.
@@ -133,8 +137,8 @@ inline void jugarLaBodega(SceneRun& c, PilotoBodega& p) {
       }();
   c.frames(120);
   EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::BanderaNivel), 1);
-  EXPECT_EQ(veces(Eventos::TrampaCerrada), 0) << "he walks round the trap";
-  EXPECT_EQ(veces(Eventos::Crujido), 0) << "and round the board";
+  EXPECT_EQ(veces(Eventos::TrampaCerrada, {}, llegada), 0) << "he walks round the trap";
+  EXPECT_EQ(veces(Eventos::Crujido, {}, llegada), 0) << "and round the board";
 }
 
 }  // namespace partida_bodega

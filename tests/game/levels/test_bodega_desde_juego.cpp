@@ -4,8 +4,8 @@
 // basement, unlocks and opens the cellar door and walks down the stair; when the cellar loads a second
 // pilot plays it as it does from the landing and walks out, and the building loads again with the
 // level flag set. In the building he walks the rooms and doors of the building's table with the
-// cellar's pilot, which keeps clear of the enemy. What the pilots sent, joined by its time, is to
-// become content/playthroughs/bodega.json (ENCIERRO_GRABAR_PARTIDA=1 writes it).
+// cellar's pilot, which keeps clear of the enemy. What the pilots sent, joined by its time, is
+// content/playthroughs/bodega.json (ENCIERRO_GRABAR_PARTIDA=1 writes it).
 //
 // Its own test program: the building's pilot and the pilot of the other level runs share a class name.
 #include <gtest/gtest.h>
@@ -195,10 +195,8 @@ class BodegaDesdeJuego : public RecorridoTest {
   std::unique_ptr<PilotoBodega> guia_;
 };
 
-// Not run yet: at a fresh profile the enemy catches him six times on the way to the cellar door
-// (the battery, the lever and the key on the cinema seat at seed 1, the basement each time), and
-// the game ends before the cellar. Run it with --gtest_also_run_disabled_tests.
-TEST_F(BodegaDesdeJuego, DISABLED_TheKeptRunGoesFromTheBuildingThroughTheCellarAndBack) {
+// At seed 1 the start key lies on the cinema seat, so the battery and the lever come first.
+TEST_F(BodegaDesdeJuego, TheKeptRunGoesFromTheBuildingThroughTheCellarAndBack) {
   ASSERT_EQ(world().activeSceneName(), ES_Escenas::Juego);
   bool abajo = false;
   for (int intento = 0; intento < 6 && !abajo && enJuego(); ++intento) {

@@ -1,13 +1,14 @@
 // The cellar played by input alone from its landing (the pilot of JugarBodega.h): the books, the
 // pieces, the code note, a wrong code and then the right one on the phone's keypad, the visitor, the
-// lock and the way out; the building loads with the level flag set. What it sent is the playthrough
-// content/playthroughs/bodega.json (ENCIERRO_GRABAR_PARTIDA=1 writes it), which replays to the same end.
+// lock and the way out; the building loads with the level flag set. And the kept playthrough
+// content/playthroughs/bodega.json (written by the run from the building, test_bodega_desde_juego.cpp),
+// replayed from the building at a fresh profile.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <cstddef>
 
 #include "engine/app/StoredSettings.h"
+#include "engine/core/Journal.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/Assets.h"
@@ -27,24 +28,23 @@ TEST(BodegaPartida, ThePilotPlaysTheCellarByInputAlone) {
   nivelFacil();
   PilotoBodega p(c);
   partida_bodega::jugarLaBodega(c, p);
-  if (HasFatalFailure()) return;
-  if (std::getenv("ENCIERRO_GRABAR_PARTIDA"))
-    std::ofstream(engine::Assets::contentRoot() + "/playthroughs/bodega.json") << p.guion();
 }
 
-// The kept playthrough (content/playthroughs/bodega.json), played from the cellar's landing at the easy
-// level as `--scene Bodega --level 1 --seed 1` plays it.
+// The kept playthrough, played from the building as `--scene Juego --seed 1` plays it: down to the
+// cellar, through it, and back up into the building.
 TEST(BodegaPartida, TheKeptPlaythroughEndsWithTheCellarOpenAndTheBuildingLoaded) {
-  SceneRun c("Bodega");
-  nivelFacil();
+  SceneRun c("Juego");
   engine::Input::playScript(engine::InputScript::load(engine::Assets::path("playthroughs/bodega.json")));
-  ASSERT_TRUE(c.until([] { return veces(Eventos::EscenaCargada, ES_Escenas::Juego) > 0; }, 400));
+  ASSERT_TRUE(c.until([] { return veces(Eventos::EscenaCargada, ES_Escenas::Bodega) > 0; }, 600));
+  const std::size_t llegada = engine::Journal::entries().size();
+  ASSERT_TRUE(c.until([] { return veces(Eventos::EscenaCargada, ES_Escenas::Juego) == 2; }, 900));
   EXPECT_EQ(veces(Eventos::BodegaAbierta), 1);
   EXPECT_EQ(veces(Eventos::VisitaEnviada), 1);
   EXPECT_EQ(veces(Eventos::VisitanteSeVa), 1);
   EXPECT_EQ(veces(Eventos::CodigoConfirmado), 1);
-  EXPECT_EQ(veces(Eventos::TrampaCerrada), 0);
-  EXPECT_EQ(veces(Eventos::Crujido), 0);
+  EXPECT_EQ(veces(Eventos::TrampaCerrada, {}, llegada), 0);
+  EXPECT_EQ(veces(Eventos::Crujido, {}, llegada), 0) << "the cellar's board";
+  EXPECT_EQ(engine::StoredSettings::getInt(ES_Claves::BanderaNivel), 1);
 }
 
 }  // namespace
