@@ -235,19 +235,40 @@ TEST_F(SkinsTest, TheChestDrawsKindsUniformlyAndSkinsByWeight) {
 
 namespace {
 
-// The enemy of the main building wears the hat skin the player selected in the shop.
-TEST(SkinsEnJuego, TheEnemyWearsTheSelectedHat) {
+// The main building dresses each of its skinnable objects (the enemy's hat, the shotgun, the exit door,
+// the doll, the cinema screen, the drone) in the skin the player selected in the shop. On Extremo, so
+// that the puzzle-5 objects are in play.
+TEST(SkinsEnJuego, EveryKindOfObjectWearsTheSelectedSkin) {
   SceneRun run("Juego");
-  run.frames(2);
-  ES_ExtrasSkin* gorro = nullptr;
+  ES_EstadoJuego& estado = *ES_EstadoJuego::estadoJuego;
+  estado.AsignarDificultad(ES_EstadoJuego::Dificultad::Extremo);
+  constexpr int kElegida = 3;
+  for (int k = 0; k < ES_Datos::kTipos; ++k) {
+    estado.DatosControlador().Registrar_Skin(kElegida, static_cast<TipoSkin>(k), AccionSkin::Desbloquear);
+    estado.DatosControlador().Registrar_Skin(kElegida, static_cast<TipoSkin>(k), AccionSkin::Seleccionar);
+  }
+  run.until(2);  // the exit door switches the puzzles' objects on after a second
+  engine::SceneObject* escopeta = nullptr;
   run.world().forEachObject([&](engine::SceneObject& o) {
-    if (auto* s = o.getComponent<ES_ExtrasSkin>(); s && s->tipoSkin == TipoSkin::Gorro) gorro = s;
+    if (o.path() == "PuertaFinal/Puzle5/Escopeta") escopeta = &o;
   });
-  ASSERT_NE(gorro, nullptr);
-  ASSERT_FALSE(gorro->materiales.empty());
-  const ES_Skin_Contenedor* elegida =
-      ES_EstadoJuego::estadoJuego->DatosContenido()->ObtenerSkin_Contenedor(0, TipoSkin::Gorro);
-  EXPECT_EQ(gorro->materiales[0]->mainTexture, elegida->textura);
+  ASSERT_NE(escopeta, nullptr);
+  escopeta->setActive(true);  // as the opened gun case shows it
+  run.frames(1);
+  for (int k = 0; k < ES_Datos::kTipos; ++k) {
+    const auto tipo = static_cast<TipoSkin>(k);
+    SCOPED_TRACE(k);
+    int vistos = 0;
+    run.world().forEachObject([&](engine::SceneObject& o) {
+      const ES_ExtrasSkin* s = o.getComponent<ES_ExtrasSkin>();
+      if (!s || s->tipoSkin != tipo) return;
+      ++vistos;
+      ASSERT_FALSE(s->materiales.empty()) << o.path();
+      EXPECT_EQ(s->materiales[0]->mainTexture, estado.DatosContenido()->ObtenerSkin_Contenedor(kElegida, tipo)->textura)
+          << o.path();
+    });
+    EXPECT_GE(vistos, 1);
+  }
 }
 
 }  // namespace
