@@ -350,7 +350,7 @@ const Partida kDificiles[] = {
 [[maybe_unused]] const Partida kExtremo[] = {
     {"Extremo", D::Extremo, 5, 1, false, "extremo.json"},
 };
-[[maybe_unused]] const Partida kFantasma[] = {
+const Partida kFantasma[] = {
     {"Fantasma", D::Fantasma, 5, 1, false, "fantasma.json"},
 };
 
@@ -360,5 +360,6 @@ std::string nombreDe(const ::testing::TestParamInfo<Partida>& info) {
 }
 INSTANTIATE_TEST_SUITE_P(Facil, PartidaTest, ::testing::ValuesIn(kFacil), nombreDe);
 INSTANTIATE_TEST_SUITE_P(Dificultades, PartidaTest, ::testing::ValuesIn(kDificiles), nombreDe);
+INSTANTIATE_TEST_SUITE_P(Fantasma, PartidaTest, ::testing::ValuesIn(kFantasma), nombreDe);
 
 }  // namespace
