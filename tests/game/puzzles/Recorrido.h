@@ -389,7 +389,9 @@ class RecorridoTest : public JuegoPuzlesTest {
     const engine::Vec3 en = item.transform().position();
     if (!irAZona(en, 1.4f)) return false;
     if (!piloto().apartarseDe(en, 1.2f)) return false;
-    if (!piloto().mirar(item)) return false;
+    // Too near a thing on the floor he cannot look down at it (the look stops at 60 degrees down):
+    // then from a step further off.
+    if (!piloto().mirar(item) && !(piloto().apartarseDe(en, 1.5f) && piloto().mirar(item))) return false;
     piloto().pulsar("F");
     return llevado() == &item;
   }

@@ -350,8 +350,12 @@ const Partida kDificiles[] = {
 [[maybe_unused]] const Partida kExtremo[] = {
     {"Extremo", D::Extremo, 5, 1, false, "extremo.json"},
 };
+// All five puzzles, with both enemies leaving him alone.
 const Partida kFantasma[] = {
     {"Fantasma", D::Fantasma, 5, 1, false, "fantasma.json"},
+    {"Fantasma", D::Fantasma, 5, 2, false, nullptr},
+    {"Fantasma", D::Fantasma, 5, 3, false, nullptr},
+    {"Fantasma", D::Fantasma, 5, 4, false, nullptr},
 };
 
 std::string nombreDe(const ::testing::TestParamInfo<Partida>& info) {
