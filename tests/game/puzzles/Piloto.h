@@ -288,7 +288,8 @@ class Piloto {
     if (ahora != tallas_) {
       for (const Talla& c : tallas_) copia_->removeObstacle(c.id);
       for (Talla& c : ahora)
-        c.id = c.caja ? copia_->addBox(c.centro, c.medio, c.guinada) : copia_->addCylinder(c.centro, c.medio.x, c.medio.y);
+        c.id =
+            c.caja ? copia_->addBox(c.centro, c.medio, c.guinada) : copia_->addCylinder(c.centro, c.medio.x, c.medio.y);
       copia_->update();
       tallas_ = std::move(ahora);
     }
@@ -420,7 +421,7 @@ class Piloto {
   bool tactil_ = false;
   bool dedoMirada_ = false;
   engine::Vec2 posMirada_{0};
-  std::unique_ptr<engine::NavMeshData> copia_;   // the floor plan without his own hole
+  std::unique_ptr<engine::NavMeshData> copia_;    // the floor plan without his own hole
   const engine::NavMeshData* copiaDe_ = nullptr;  // the scene's mesh it was copied from
   std::string copiaEscena_;
   std::vector<Talla> tallas_;  // what is carved into it
