@@ -1,8 +1,8 @@
-// Whole games kept as input scripts (content/playthroughs/facil-keys.json, facil-touch.json and
-// normal.json), played by the executable on its own from a fresh profile: the
+// Whole games kept as input scripts (content/playthroughs/facil-keys.json, facil-touch.json,
+// normal.json and fantasma.json), played by the executable on its own from a fresh profile: the
 // report's events run from the intro through the menu's choice, the puzzles the exit door asks for in
-// the order 1, 3, 4, 2 (the basement lever before puzzle 3) and the exit door to the ending and back to
-// the menu. The scripts are recorded by the whole-game runs of tests/game/puzzles
+// the order 1, 3, 4, 2, 5 (the basement lever before puzzle 3) and the exit door to the ending and back
+// to the menu. The scripts are recorded by the whole-game runs of tests/game/puzzles
 // (ENCIERRO_GRABAR=content/playthroughs).
 #include <gtest/gtest.h>
 
@@ -59,5 +59,6 @@ std::string nombreDe(const ::testing::TestParamInfo<Guion>& info) {
 INSTANTIATE_TEST_SUITE_P(Facil, PlaythroughRun,
                          ::testing::Values(Guion{"facil-keys.json", 2}, Guion{"facil-touch.json", 2}), nombreDe);
 INSTANTIATE_TEST_SUITE_P(Dificultades, PlaythroughRun, ::testing::Values(Guion{"normal.json", 3}), nombreDe);
+INSTANTIATE_TEST_SUITE_P(Cinco, PlaythroughRun, ::testing::Values(Guion{"fantasma.json", 5}), nombreDe);
 
 }  // namespace

@@ -4,8 +4,10 @@
 // the player stands, what the view ray names), and it records every event it sends with its time, so
 // that a run can be kept as an input script and played again by the executable.
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +18,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavPath.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -220,6 +225,77 @@ class Piloto {
     return glm::degrees(std::atan2(hasta.x - desde.x, hasta.z - desde.z));
   }
 
+  // The way from `desde` (where he stands, put on the floor within 2.5 m) to `destino` over the
+  // building's floor plan.
+  bool trazar(engine::Vec3 desde, engine::Vec3 destino, engine::NavPath& ruta) {
+    engine::NavMeshHit h;
+    if (enSuelo(desde, 2.5f, h)) desde = h.position;
+    ruta.clear();
+    const engine::NavMeshData* m = mapa();
+    return m && m->calculatePath(desde, destino, -1, ruta);
+  }
+  // The nearest point of the floor plan within `radio` of `punto`.
+  bool enSuelo(engine::Vec3 punto, float radio, engine::NavMeshHit& h) {
+    h = engine::NavMeshHit{};
+    const engine::NavMeshData* m = mapa();
+    return m && m->samplePosition(punto, radio, -1, h);
+  }
+  // The floor plan he walks by: the scene's navigation mesh, with what keeps the enemies off (locked
+  // doors) but not the hole that his own obstacle cuts round his feet while it is on (the enemies walk
+  // round him): that hole goes wherever he goes and would cut him off from the way on in any
+  // doorway. Then it is a copy of the scene's mesh carved by every other obstacle.
+  const engine::NavMeshData* mapa() {
+    engine::Navigation* nav = engine::Navigation::current();
+    const engine::NavMeshData* escena = nav ? nav->mesh(0) : nullptr;
+    const engine::NavObstacle* propio = jugadorCon() ? jugador().navMeshObstacle.get() : nullptr;
+    if (!escena || !propio || !propio->isActiveAndEnabled()) return escena;
+    if (!copia_ || copiaDe_ != escena || copiaEscena_ != world().activeSceneName()) {
+      std::vector<std::uint8_t> bloque;
+      escena->write(bloque);
+      const std::uint8_t* cursor = bloque.data();
+      copia_ = engine::NavMeshData::read(cursor, bloque.data() + bloque.size());
+      copiaDe_ = escena;
+      copiaEscena_ = world().activeSceneName();
+      tallas_.clear();
+    }
+    // The other obstacles as the navigation carves them.
+    std::vector<Talla> ahora;
+    for (const engine::NavObstacle* o : world().findObjectsOfType<engine::NavObstacle>()) {
+      if (o == propio || !o->isActiveAndEnabled()) continue;
+      const engine::Transform& t = o->transform();
+      const engine::Vec3 escala = glm::abs(t.lossyScale());
+      Talla c;
+      c.caja = o->shape == engine::NavObstacle::Shape::Box;
+      if (c.caja) {
+        c.centro = t.transformPoint(o->center);
+        c.medio = glm::abs(o->size) * escala * 0.5f;
+        const engine::Quat giro = t.rotation();
+        if ((giro * engine::Vec3(0, 1, 0)).y > std::cos(glm::radians(1.0f))) {
+          const engine::Vec3 f = giro * engine::Vec3(0, 0, 1);
+          c.guinada = glm::degrees(std::atan2(f.x, f.z));
+        } else {  // tilted: the upright box round it
+          const glm::mat3 m = glm::mat3_cast(giro);
+          c.medio = glm::abs(m[0]) * c.medio.x + glm::abs(m[1]) * c.medio.y + glm::abs(m[2]) * c.medio.z;
+        }
+      } else {
+        const float r = std::abs(o->radius) * std::max(escala.x, escala.z);
+        const float alto = std::max(std::abs(o->height) * escala.y, 2 * r);
+        c.centro = t.transformPoint(o->center) - engine::Vec3(0, 0.5f * alto, 0);
+        c.medio = {r, alto, 0};
+      }
+      ahora.push_back(c);
+    }
+    if (ahora != tallas_) {
+      for (const Talla& c : tallas_) copia_->removeObstacle(c.id);
+      for (Talla& c : ahora)
+        c.id =
+            c.caja ? copia_->addBox(c.centro, c.medio, c.guinada) : copia_->addCylinder(c.centro, c.medio.x, c.medio.y);
+      copia_->update();
+      tallas_ = std::move(ahora);
+    }
+    return copia_.get();
+  }
+
   // Walks through each of `paso` (doorways' middles) and on to `destino`.
   bool irPor(const std::vector<engine::Vec3>& paso, engine::Vec3 destino, double plazo = 40) {
     for (const engine::Vec3& v : paso)
@@ -253,11 +329,8 @@ class Piloto {
         progreso = ahora();
         continue;
       }
-      engine::Vec3 suelo = p;
       if (recalculo < 0 || ahora() > recalculo) {
-        engine::NavMeshHit h;
-        if (engine::NavMesh::samplePosition(p, 2.5f, -1, h)) suelo = h.position;
-        engine::NavMesh::calculatePath(suelo, destino, -1, ruta);
+        trazar(p, destino, ruta);
         siguiente = 1;
         recalculo = ahora() + 1;
       }
@@ -329,12 +402,29 @@ class Piloto {
     eventos_.push_back("{\"t\": " + t.str() + ", " + campos + "}");
   }
 
+  // An obstacle carved into the floor plan's copy; equal when it carves the same shape.
+  struct Talla {
+    bool caja = true;
+    engine::Vec3 centro{0}, medio{0};
+    float guinada = 0;
+    engine::NavMeshData::ObstacleId id = 0;
+    bool operator==(const Talla& o) const {
+      return caja == o.caja && glm::length(centro - o.centro) < 0.01f && glm::length(medio - o.medio) < 0.01f &&
+             std::abs(normalizar(guinada - o.guinada)) < 0.5f;
+    }
+  };
+  bool jugadorCon() { return world().findObjectOfType<JG_Jugador>(true) != nullptr; }
+
   static constexpr int kDedoBoton = 1, kDedoStick = 2, kDedoMirada = 3;
   SceneRun& run_;
   std::vector<std::string> eventos_;
   bool tactil_ = false;
   bool dedoMirada_ = false;
   engine::Vec2 posMirada_{0};
+  std::unique_ptr<engine::NavMeshData> copia_;    // the floor plan without his own hole
+  const engine::NavMeshData* copiaDe_ = nullptr;  // the scene's mesh it was copied from
+  std::string copiaEscena_;
+  std::vector<Talla> tallas_;  // what is carved into it
 
  public:
   // Whether the touch controls stand in for the keys.

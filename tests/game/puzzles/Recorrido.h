@@ -389,7 +389,9 @@ class RecorridoTest : public JuegoPuzlesTest {
     const engine::Vec3 en = item.transform().position();
     if (!irAZona(en, 1.4f)) return false;
     if (!piloto().apartarseDe(en, 1.2f)) return false;
-    if (!piloto().mirar(item)) return false;
+    // Too near a thing on the floor he cannot look down at it (the look stops at 60 degrees down):
+    // then from a step further off.
+    if (!piloto().mirar(item) && !(piloto().apartarseDe(en, 1.5f) && piloto().mirar(item))) return false;
     piloto().pulsar("F");
     return llevado() == &item;
   }
@@ -638,11 +640,8 @@ class RecorridoTest : public JuegoPuzlesTest {
   }
   bool irRodeandoTrampas(engine::Vec3 destino, float llegada, double plazo = 40) {
     for (int desvios = 0; desvios < 4; ++desvios) {
-      engine::Vec3 desde = piloto().pies();
-      engine::NavMeshHit suelo;
-      if (engine::NavMesh::samplePosition(desde, 2.5f, -1, suelo)) desde = suelo.position;
       engine::NavPath ruta;
-      engine::NavMesh::calculatePath(desde, destino, -1, ruta);
+      piloto().trazar(piloto().pies(), destino, ruta);
       std::optional<engine::Vec3> desvio;
       const std::vector<engine::Vec3>& esquinas = ruta.corners();
       for (std::size_t i = 0; i + 1 < esquinas.size() && !desvio; ++i)
@@ -658,7 +657,7 @@ class RecorridoTest : public JuegoPuzlesTest {
           for (const float signo : {1.0f, -1.0f}) {
             const engine::Vec2 w = t + lado * (1.4f * signo);
             engine::NavMeshHit h;
-            if (engine::NavMesh::samplePosition({w.x, destino.y, w.y}, 0.3f, -1, h)) {
+            if (piloto().enSuelo({w.x, destino.y, w.y}, 0.3f, h)) {
               desvio = h.position;
               break;
             }

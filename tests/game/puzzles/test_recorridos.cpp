@@ -350,8 +350,12 @@ const Partida kDificiles[] = {
 [[maybe_unused]] const Partida kExtremo[] = {
     {"Extremo", D::Extremo, 5, 1, false, "extremo.json"},
 };
-[[maybe_unused]] const Partida kFantasma[] = {
+// All five puzzles, with both enemies leaving him alone.
+const Partida kFantasma[] = {
     {"Fantasma", D::Fantasma, 5, 1, false, "fantasma.json"},
+    {"Fantasma", D::Fantasma, 5, 2, false, nullptr},
+    {"Fantasma", D::Fantasma, 5, 3, false, nullptr},
+    {"Fantasma", D::Fantasma, 5, 4, false, nullptr},
 };
 
 std::string nombreDe(const ::testing::TestParamInfo<Partida>& info) {
@@ -360,5 +364,6 @@ std::string nombreDe(const ::testing::TestParamInfo<Partida>& info) {
 }
 INSTANTIATE_TEST_SUITE_P(Facil, PartidaTest, ::testing::ValuesIn(kFacil), nombreDe);
 INSTANTIATE_TEST_SUITE_P(Dificultades, PartidaTest, ::testing::ValuesIn(kDificiles), nombreDe);
+INSTANTIATE_TEST_SUITE_P(Fantasma, PartidaTest, ::testing::ValuesIn(kFantasma), nombreDe);
 
 }  // namespace
