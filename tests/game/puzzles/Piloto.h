@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -198,7 +199,15 @@ class Piloto {
   }
 
   // ---- the player
-  JG_Jugador& jugador() { return *world().findObjectOfType<JG_Jugador>(true); }
+  // Thrown where the pilot reads a player that is no longer there: out of lives, the building is gone.
+  struct SinJugador : std::runtime_error {
+    SinJugador() : std::runtime_error("the building and its player are gone (the lives ran out)") {}
+  };
+  bool hayJugador() { return world().findObjectOfType<JG_Jugador>(true) != nullptr; }
+  JG_Jugador& jugador() {
+    if (JG_Jugador* j = world().findObjectOfType<JG_Jugador>(true)) return *j;
+    throw SinJugador();
+  }
   engine::Vec3 pies() { return jugador().transform().position(); }
   engine::Transform& camara() { return jugador().camaraJugador->transform(); }
   IT_Interactivo* enVista() {

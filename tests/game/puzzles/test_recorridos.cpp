@@ -182,12 +182,18 @@ class PartidaTest : public RecorridoTest, public ::testing::WithParamInterface<P
     for (int k = 0; k < p.puzles; ++k) {
       const int n = kOrden[static_cast<std::size_t>(k)];
       bool hecho = false;
+      // Out of lives the building is gone (and its player with it): the game is lost, not retried.
+      const auto enJuego = [&] {
+        return piloto().hayJugador() && !(ES_EstadoEscena::estadoEscena && ES_EstadoEscena::estadoEscena->SinVidas());
+      };
       for (int intento = 0; intento < 16 && !hecho; ++intento) {
-        if ((hecho = jugarPuzle(n))) break;
-        // Out of lives the building is gone (and its player with it): the game is lost, not retried.
-        ASSERT_FALSE(ES_EstadoEscena::estadoEscena && ES_EstadoEscena::estadoEscena->SinVidas())
-            << "the lives ran out at puzzle " << n << ": " << fallo_;
-        revivir();
+        try {
+          if ((hecho = jugarPuzle(n))) break;
+          if (enJuego()) revivir();
+        } catch (const Piloto::SinJugador&) {
+          fallo_ += " (the building went in the middle of it)";
+        }
+        ASSERT_TRUE(enJuego()) << "the lives ran out at puzzle " << n << ": " << fallo_;
       }
       ASSERT_TRUE(hecho) << "puzzle " << n << ": " << fallo_;
       EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, k + 1) << "after puzzle " << n;
