@@ -20,6 +20,16 @@ class NavObstacle : public Component {
   float radius = 0.5f;   // capsule, local metres
   float height = 2.0f;   // capsule, local metres
 
+  // What it carves out of the meshes where it stands now: an upright box (centre, half extents, yaw
+  // in degrees) or an upright cylinder (base centre, radius in half.x, height in half.y).
+  struct Carving {
+    bool box = true;
+    Vec3 center{0, 0, 0};
+    Vec3 half{0, 0, 0};
+    float yaw = 0;
+  };
+  Carving carving() const;
+
   void onEnable() override;
   void onDisable() override;
 };

@@ -102,10 +102,7 @@ std::vector<std::unique_ptr<NavMeshData>> readCache(const std::string& path, std
 struct Navigation::Carve {
   Ref<NavObstacle> obstacle;
   bool carved = false;
-  bool box = true;
-  Vec3 center{0, 0, 0};                      // box: centre; capsule: base
-  Vec3 half{0, 0, 0};                        // box: half extents; capsule: (radius, height, 0)
-  float yaw = 0;                             // degrees
+  NavObstacle::Carving shape;                // what is carved now
   std::vector<NavMeshData::ObstacleId> ids;  // one per mesh
 };
 
@@ -281,43 +278,17 @@ void Navigation::uncarve(Carve& carve) {
 void Navigation::refreshObstacles() {
   std::erase_if(carves_, [](const std::unique_ptr<Carve>& c) { return !c->obstacle; });
   for (auto& c : carves_) {
-    const NavObstacle& o = *c->obstacle;
-    const Transform& t = o.transform();
-    const Vec3 scale = glm::abs(t.lossyScale());
-    const Quat rotation = t.rotation();
-    const Vec3 centre = t.transformPoint(o.center);
-    Carve now;
-    now.box = o.shape == NavObstacle::Shape::Box;
-    if (now.box) {
-      now.center = centre;
-      now.half = glm::abs(o.size) * scale * 0.5f;
-      const Vec3 up = rotation * Vec3(0, 1, 0);
-      if (up.y > std::cos(math::kDegToRad)) {
-        const Vec3 f = rotation * Vec3(0, 0, 1);
-        now.yaw = std::atan2(f.x, f.z) * math::kRadToDeg;
-      } else {
-        // Tilted: the upright box around it.
-        const glm::mat3 m = glm::mat3_cast(rotation);
-        now.half = glm::abs(m[0]) * now.half.x + glm::abs(m[1]) * now.half.y + glm::abs(m[2]) * now.half.z;
-      }
-    } else {
-      const float r = std::abs(o.radius) * std::max(scale.x, scale.z);
-      const float h = std::max(std::abs(o.height) * scale.y, 2 * r);
-      now.center = centre - Vec3(0, 0.5f * h, 0);
-      now.half = {r, h, 0};
-    }
-    if (c->carved && c->box == now.box && glm::distance(c->center, now.center) <= kMoveThreshold &&
-        glm::all(glm::lessThanEqual(glm::abs(c->half - now.half), Vec3(kResizeThreshold))) &&
-        std::abs(math::deltaAngle(c->yaw, now.yaw)) <= kTurnThreshold)
+    const NavObstacle::Carving now = c->obstacle->carving();
+    const NavObstacle::Carving& was = c->shape;
+    if (c->carved && was.box == now.box && glm::distance(was.center, now.center) <= kMoveThreshold &&
+        glm::all(glm::lessThanEqual(glm::abs(was.half - now.half), Vec3(kResizeThreshold))) &&
+        std::abs(math::deltaAngle(was.yaw, now.yaw)) <= kTurnThreshold)
       continue;
     uncarve(*c);
-    c->box = now.box;
-    c->center = now.center;
-    c->half = now.half;
-    c->yaw = now.yaw;
+    c->shape = now;
     for (auto& m : meshes_)
-      c->ids.push_back(c->box ? m->addBox(c->center, c->half, c->yaw)
-                              : m->addCylinder(c->center, c->half.x, c->half.y));
+      c->ids.push_back(now.box ? m->addBox(now.center, now.half, now.yaw)
+                               : m->addCylinder(now.center, now.half.x, now.half.y));
     c->carved = true;
   }
 }

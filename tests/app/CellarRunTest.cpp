@@ -5,7 +5,6 @@
 // board are never set off.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,8 @@ namespace {
 
 TEST(CellarRun, TheKeptRunGoesDownToTheCellarOpensItAndReturnsToTheBuilding) {
   const std::string guion = encierro::test::contenido("playthroughs/bodega.json");
-  std::ifstream entrada(guion);
-  const nlohmann::json eventos = nlohmann::json::parse(entrada, nullptr, false)["events"];
-  ASSERT_TRUE(eventos.is_array() && !eventos.empty()) << guion;
-  const int frames = static_cast<int>((eventos.back()["t"].get<double>() + 20) * 60);
+  const int frames = encierro::test::framesDelGuion(guion, 20);
+  ASSERT_GT(frames, 0) << guion;
   const encierro::test::Corrida c = encierro::test::correrEjecutable("--scene Juego --seed 1 --input " + guion +
                                                                      " --frames " + std::to_string(frames));
   ASSERT_TRUE(c.ok) << c.orden;

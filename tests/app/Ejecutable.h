@@ -43,6 +43,15 @@ inline Corrida correrEjecutable(const std::string& opciones) {
 // A path under the content folder.
 inline std::string contenido(const std::string& ruta) { return std::string(ENCIERRO_CONTENT_DIR) + "/" + ruta; }
 
+// Frames (of 1/60 s) enough to play the input script at `guion` to its last event and `despues`
+// seconds beyond; 0 when the script has no events to read.
+inline int framesDelGuion(const std::string& guion, double despues) {
+  std::ifstream entrada(guion);
+  const nlohmann::json eventos = nlohmann::json::parse(entrada, nullptr, false)["events"];
+  if (!eventos.is_array() || eventos.empty()) return 0;
+  return static_cast<int>((eventos.back()["t"].get<double>() + despues) * 60);
+}
+
 // The report's events of the names given, in order, as "event: object".
 inline std::vector<std::string> hitos(const nlohmann::json& informe, std::initializer_list<std::string_view> eventos) {
   std::vector<std::string> out;

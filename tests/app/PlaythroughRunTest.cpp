@@ -6,8 +6,6 @@
 // (ENCIERRO_GRABAR=content/playthroughs).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,10 +37,8 @@ class PlaythroughRun : public ::testing::TestWithParam<Guion> {};
 TEST_P(PlaythroughRun, TheRecordedGameEndsThroughTheExitDoorAndTheEnding) {
   const std::string guion = encierro::test::contenido(std::string("playthroughs/") + GetParam().archivo);
   // Frames enough for the script's last event and the ending after it.
-  std::ifstream entrada(guion);
-  const nlohmann::json eventos = nlohmann::json::parse(entrada, nullptr, false)["events"];
-  ASSERT_TRUE(eventos.is_array() && !eventos.empty()) << guion;
-  const int frames = static_cast<int>((eventos.back()["t"].get<double>() + 40) * 60);
+  const int frames = encierro::test::framesDelGuion(guion, 40);
+  ASSERT_GT(frames, 0) << guion;
   const encierro::test::Corrida c =
       encierro::test::correrEjecutable("--seed 1 --input " + guion + " --frames " + std::to_string(frames));
   ASSERT_TRUE(c.ok) << c.orden;

@@ -256,7 +256,7 @@ class Piloto {
   const engine::NavMeshData* mapa() {
     engine::Navigation* nav = engine::Navigation::current();
     const engine::NavMeshData* escena = nav ? nav->mesh(0) : nullptr;
-    const engine::NavObstacle* propio = jugadorCon() ? jugador().navMeshObstacle.get() : nullptr;
+    const engine::NavObstacle* propio = hayJugador() ? jugador().navMeshObstacle.get() : nullptr;
     if (!escena || !propio || !propio->isActiveAndEnabled()) return escena;
     if (!copia_ || copiaDe_ != escena || copiaEscena_ != world().activeSceneName()) {
       std::vector<std::uint8_t> bloque;
@@ -269,36 +269,14 @@ class Piloto {
     }
     // The other obstacles as the navigation carves them.
     std::vector<Talla> ahora;
-    for (const engine::NavObstacle* o : world().findObjectsOfType<engine::NavObstacle>()) {
-      if (o == propio || !o->isActiveAndEnabled()) continue;
-      const engine::Transform& t = o->transform();
-      const engine::Vec3 escala = glm::abs(t.lossyScale());
-      Talla c;
-      c.caja = o->shape == engine::NavObstacle::Shape::Box;
-      if (c.caja) {
-        c.centro = t.transformPoint(o->center);
-        c.medio = glm::abs(o->size) * escala * 0.5f;
-        const engine::Quat giro = t.rotation();
-        if ((giro * engine::Vec3(0, 1, 0)).y > std::cos(glm::radians(1.0f))) {
-          const engine::Vec3 f = giro * engine::Vec3(0, 0, 1);
-          c.guinada = glm::degrees(std::atan2(f.x, f.z));
-        } else {  // tilted: the upright box round it
-          const glm::mat3 m = glm::mat3_cast(giro);
-          c.medio = glm::abs(m[0]) * c.medio.x + glm::abs(m[1]) * c.medio.y + glm::abs(m[2]) * c.medio.z;
-        }
-      } else {
-        const float r = std::abs(o->radius) * std::max(escala.x, escala.z);
-        const float alto = std::max(std::abs(o->height) * escala.y, 2 * r);
-        c.centro = t.transformPoint(o->center) - engine::Vec3(0, 0.5f * alto, 0);
-        c.medio = {r, alto, 0};
-      }
-      ahora.push_back(c);
-    }
+    for (const engine::NavObstacle* o : world().findObjectsOfType<engine::NavObstacle>())
+      if (o != propio && o->isActiveAndEnabled()) ahora.push_back({o->carving()});
     if (ahora != tallas_) {
       for (const Talla& c : tallas_) copia_->removeObstacle(c.id);
-      for (Talla& c : ahora)
-        c.id =
-            c.caja ? copia_->addBox(c.centro, c.medio, c.guinada) : copia_->addCylinder(c.centro, c.medio.x, c.medio.y);
+      for (Talla& c : ahora) {
+        const engine::NavObstacle::Carving& f = c.forma;
+        c.id = f.box ? copia_->addBox(f.center, f.half, f.yaw) : copia_->addCylinder(f.center, f.half.x, f.half.y);
+      }
       copia_->update();
       tallas_ = std::move(ahora);
     }
@@ -413,16 +391,14 @@ class Piloto {
 
   // An obstacle carved into the floor plan's copy; equal when it carves the same shape.
   struct Talla {
-    bool caja = true;
-    engine::Vec3 centro{0}, medio{0};
-    float guinada = 0;
+    engine::NavObstacle::Carving forma;
     engine::NavMeshData::ObstacleId id = 0;
     bool operator==(const Talla& o) const {
-      return caja == o.caja && glm::length(centro - o.centro) < 0.01f && glm::length(medio - o.medio) < 0.01f &&
-             std::abs(normalizar(guinada - o.guinada)) < 0.5f;
+      const engine::NavObstacle::Carving &a = forma, &b = o.forma;
+      return a.box == b.box && glm::length(a.center - b.center) < 0.01f && glm::length(a.half - b.half) < 0.01f &&
+             std::abs(normalizar(a.yaw - b.yaw)) < 0.5f;
     }
   };
-  bool jugadorCon() { return world().findObjectOfType<JG_Jugador>(true) != nullptr; }
 
   static constexpr int kDedoBoton = 1, kDedoStick = 2, kDedoMirada = 3;
   SceneRun& run_;

@@ -352,7 +352,7 @@ const Partida kDificiles[] = {
 [[maybe_unused]] const Partida kDificil[] = {
     {"Dificil", D::Dificil, 4, 1, false, "dificil.json"},
 };
-// Not in the run list yet: the games of five puzzles.
+// Not in the run list yet, for the same reason: five puzzles with the enemy hunting.
 [[maybe_unused]] const Partida kExtremo[] = {
     {"Extremo", D::Extremo, 5, 1, false, "extremo.json"},
 };
